@@ -1,0 +1,12 @@
+#!/bin/sh
+# Installs missing Debian packages, then configures and builds a preset
+# (default: "default"). Used by run.sh and test.sh.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+preset=${1:-default}
+"$root/scripts/setup.sh"
+cd "$root"
+# Two parallel compile jobs keep a 2-core machine responsive; override with JOBS.
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs"

@@ -1,0 +1,1 @@
+int corvaneCoreAnchor() { return 0; }

@@ -1,0 +1,1 @@
+int corvaneStatusAnchor() { return 0; }
