@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The remote system family. BSD covers the BSDs and macOS.
+namespace corvane {
+
+enum class SystemType { linux = 0, bsd = 1, windows = 2 };
+
+// "linux", "bsd", "windows": the JSON and settings form.
+constexpr std::string_view systemTypeName(SystemType t) {
+    switch (t) {
+    case SystemType::bsd: return "bsd";
+    case SystemType::windows: return "windows";
+    case SystemType::linux: break;
+    }
+    return "linux";
+}
+
+constexpr std::optional<SystemType> systemTypeFromName(std::string_view name) {
+    if (name == "linux") return SystemType::linux;
+    if (name == "bsd") return SystemType::bsd;
+    if (name == "windows") return SystemType::windows;
+    return std::nullopt;
+}
+
+// "Linux", "BSD", "Windows": how the family is shown to the user.
+constexpr std::string_view systemTypeDisplayName(SystemType t) {
+    switch (t) {
+    case SystemType::bsd: return "BSD";
+    case SystemType::windows: return "Windows";
+    case SystemType::linux: break;
+    }
+    return "Linux";
+}
+
+} // namespace corvane
