@@ -3,6 +3,12 @@
 #include <optional>
 #include <string_view>
 
+// GNU dialects (-std=gnu++20) predefine `linux` as a macro; the tree builds
+// with extensions off so the enumerator keeps its name.
+#if defined(linux)
+#error "build with -std=c++20 (CMAKE_CXX_EXTENSIONS OFF): linux is a macro in GNU mode"
+#endif
+
 // The remote system family. BSD covers the BSDs and macOS.
 namespace corvane {
 
