@@ -1,0 +1,1 @@
+int corvaneSshAnchor() { return 0; }
