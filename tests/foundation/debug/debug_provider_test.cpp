@@ -1,0 +1,134 @@
+#include "foundation/debug/debug_provider.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "foundation/logger/print.h"
+
+using namespace corvane;
+
+namespace {
+
+struct FakeClipboard : Clipboard {
+    void setText(const QString& t) override { text = t; }
+    QString text;
+};
+
+log::Record record(log::Level level, std::optional<std::string> error = {},
+                   std::optional<std::string> trace = {}) {
+    log::Record r;
+    r.level = level;
+    r.loggerName = "App";
+    r.message = "msg";
+    r.error = std::move(error);
+    r.stackTrace = std::move(trace);
+    return r;
+}
+
+} // namespace
+
+TEST(DebugProvider, PlainEntriesAreCappedAtTheLastHundred) {
+    DebugProvider provider;
+    int changes = 0;
+    QObject::connect(&provider, &DebugProvider::changed, [&] { ++changes; });
+    for (int i = 0; i < 150; ++i)
+        provider.addString(QString::number(i));
+
+    const QStringList lines = provider.lines();
+    ASSERT_EQ(lines.size(), 100);
+    EXPECT_TRUE(lines.front().endsWith(QStringLiteral("][Debug]: 50")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\[\d\d:\d\d\]\[Debug\]: 149$)"))
+                    .match(lines.back())
+                    .hasMatch());
+
+    // Each plain entry shows as its text and a spacer: the last 50 remain.
+    const auto entries = provider.entries();
+    ASSERT_EQ(entries.size(), 100);
+    EXPECT_EQ(entries.front().text, QStringLiteral("\n100"));
+    EXPECT_EQ(entries.front().colour, DebugProvider::debugColour);
+    EXPECT_EQ(entries.back().kind, DebugEntry::Kind::Spacer);
+    EXPECT_EQ(changes, 150);
+}
+
+TEST(DebugProvider, RecordWithErrorAndTraceAddsThreeEntries) {
+    DebugProvider provider;
+    provider.addLog(record(log::Level::Error, "boom", "#0 main"));
+    const auto entries = provider.entries();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].kind, DebugEntry::Kind::Header);
+    EXPECT_TRUE(entries[0].header.endsWith(QStringLiteral("][App][ERROR]")));
+    EXPECT_EQ(entries[0].text, QStringLiteral("\nmsg: boom"));
+    EXPECT_EQ(entries[1].kind, DebugEntry::Kind::Trace);
+    EXPECT_EQ(entries[1].text, QStringLiteral("#0 main"));
+    EXPECT_EQ(entries[2].kind, DebugEntry::Kind::Spacer);
+    ASSERT_EQ(provider.lines().size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\[\d\d:\d\d\]\[App\]\[ERROR\]\nmsg: boom$)"))
+                    .match(provider.lines().front())
+                    .hasMatch());
+}
+
+TEST(DebugProvider, LevelColours) {
+    struct Case {
+        log::Level level;
+        std::uint32_t colour;
+    };
+    const Case cases[] = {{log::Level::Info, 0xFF00BCD4},
+                          {log::Level::Warning, 0xFFFFEB3B},
+                          {log::Level::Error, 0xFFBB2D6F},
+                          {log::Level::Debug, 0xFF2196F3}};
+    for (const auto& c : cases) {
+        DebugProvider provider;
+        provider.addLog(record(c.level));
+        const auto entries = provider.entries();
+        ASSERT_EQ(entries.size(), 2);
+        EXPECT_EQ(entries[0].colour, c.colour) << log::levelName(c.level);
+    }
+}
+
+TEST(DebugProvider, CopyJoinsLinesAndClearEmptiesBoth) {
+    DebugProvider provider;
+    EXPECT_FALSE(provider.copy());
+    auto clipboard = std::make_shared<FakeClipboard>();
+    provider.setClipboard(clipboard);
+    provider.addString(QStringLiteral("a"));
+    provider.addString(QStringLiteral("b"));
+    EXPECT_TRUE(provider.copy());
+    EXPECT_EQ(clipboard->text, provider.lines().join(QLatin1Char('\n')));
+    provider.clear();
+    EXPECT_TRUE(provider.lines().isEmpty());
+    EXPECT_TRUE(provider.entries().isEmpty());
+}
+
+TEST(Print, SourcePosition) {
+    struct Case {
+        const char* file;
+        const char* cwd;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/src/corvane/src/app/main.cpp", "/src/corvane", "[./src/app/main.cpp:7] "},
+        {"/src/corvane/src/app/main.cpp", "/src/corvane/", "[./src/app/main.cpp:7] "},
+        {"file:///src/corvane/a.cpp", "/src/corvane", "[./a.cpp:7] "},
+        {"/elsewhere/a.cpp", "/src/corvane", "[/elsewhere/a.cpp:7] "},
+        {"/src/corvane2/a.cpp", "/src/corvane", "[/src/corvane2/a.cpp:7] "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sourcePosition(c.file, 7, c.cwd), c.expected) << c.file;
+}
+
+TEST(Print, LprintAddsADebugEntryAndDprintOnlyInDebugBuilds) {
+    auto& provider = DebugProvider::instance();
+    provider.clear();
+    lprint("hello", "tag");
+    dprint("debug only");
+    const QStringList lines = provider.lines();
+#ifdef NDEBUG
+    ASSERT_EQ(lines.size(), 1);
+#else
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("][Debug]: debug only")));
+#endif
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("][Debug]: hello\ttag")));
+    provider.clear();
+}
