@@ -1,0 +1,76 @@
+#include "status/script/script_constants.h"
+
+#include <optional>
+
+#include "status/text_utils.h"
+
+namespace corvane {
+
+std::string ScriptConstants::getCmdSeparator(std::string_view name) {
+    std::string out;
+    out.reserve(separator.size() + name.size());
+    out.append(separator).append(name);
+    return out;
+}
+
+std::string ScriptConstants::getCmdDivider(std::string_view name) {
+    std::string out = "\necho ";
+    out.append(getCmdSeparator(name)).append("\n\t");
+    return out;
+}
+
+namespace {
+
+// The key of a marker line, or none for an ordinary line. A PowerShell host
+// ends its lines with CR LF; the CR is the line ending, not part of the name.
+std::optional<std::string_view> markerKey(std::string_view line) {
+    std::string_view rest;
+    if (line.starts_with(ScriptConstants::separator))
+        rest = line.substr(ScriptConstants::separator.size());
+    else if (line.starts_with(ScriptConstants::customCmdSeparator))
+        rest = line.substr(ScriptConstants::customCmdSeparator.size());
+    else
+        return std::nullopt;
+    if (rest.ends_with('\r')) rest.remove_suffix(1);
+    return rest;
+}
+
+} // namespace
+
+ParsedOutput ScriptConstants::parseScriptOutput(std::string_view output) {
+    ParsedOutput out;
+    if (output.size() > maxOutputBytes) {
+        output = output.substr(0, maxOutputBytes);
+        // Drop the line cut in half so a clipped marker cannot invent a key.
+        if (auto lastLf = output.rfind('\n'); lastLf != output.npos) output = output.substr(0, lastLf + 1);
+    }
+    if (output.empty()) return out;
+
+    // Segments are kept as views into `output` (from the first line after the
+    // marker to the end of its last line) and copied once, trimmed.
+    std::optional<std::string_view> key;
+    std::size_t segStart = 0;
+    auto store = [&](std::size_t segEnd) {
+        if (!key) return;
+        std::string_view text = text::trim(output.substr(segStart, segEnd - segStart));
+        out.insert_or_assign(std::string(*key), std::string(text));
+    };
+
+    std::size_t pos = 0;
+    while (pos <= output.size()) {
+        std::size_t lf = output.find('\n', pos);
+        std::size_t lineEnd = lf == output.npos ? output.size() : lf;
+        std::string_view line = output.substr(pos, lineEnd - pos);
+        if (auto k = markerKey(line)) {
+            store(pos);
+            key = k;
+            segStart = lf == output.npos ? output.size() : lf + 1;
+        }
+        if (lf == output.npos) break;
+        pos = lf + 1;
+    }
+    store(output.size());
+    return out;
+}
+
+} // namespace corvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "status/system_type.h"
+
+namespace corvane {
+
+// The five functions of the status script, in the order they stand in the
+// script and in its dispatcher.
+enum class ShellFunc { status = 0, process = 1, shutdown = 2, reboot = 3, suspend = 4 };
+
+namespace ShellFuncX {
+
+inline constexpr std::array<ShellFunc, 5> values{ShellFunc::status, ShellFunc::process, ShellFunc::shutdown,
+                                                 ShellFunc::reboot, ShellFunc::suspend};
+
+// "status", "process", ...: the enumeration value's own name.
+std::string_view name(ShellFunc func);
+std::optional<ShellFunc> fromName(std::string_view name);
+
+// "CorvaneStatus", "CorvaneProcess", ...: the function's name inside the script.
+std::string_view funcName(ShellFunc func);
+
+// "s", "p", "sd", "r", "sp": passed with a leading "-".
+std::string_view flag(ShellFunc func);
+
+// The command line that runs one function of the script at `scriptPath`
+// (see ShellFuncManager::getScriptPath).
+//   linux, bsd: sh <path> -<flag>   (the path as one shell word, unquoted when safe)
+//   windows:    powershell -ExecutionPolicy Bypass -File "<path>" -<flag>
+std::string exec(ShellFunc func, std::string_view scriptPath, SystemType systemType);
+
+} // namespace ShellFuncX
+} // namespace corvane
