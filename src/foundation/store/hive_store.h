@@ -1,0 +1,126 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/store/box_database.h"
+#include "foundation/store/store.h"
+
+namespace corvane::store {
+
+template <class T> class HiveProp;
+template <class T> class HivePropDefault;
+
+// The box key set-up, once per process before the first box opens: the key
+// text comes from the secure store ("hive_key"), else from the preferences
+// store (where earlier versions kept it; moved to the secure store and
+// removed from the preferences only once the secure copy reads back), else
+// 32 fresh random bytes are stored as base64url. Thread-safe: concurrent
+// callers wait for the first; a key is generated at most once.
+class HiveEnc {
+public:
+    static constexpr const char* secureKeyName = "hive_key";
+    static constexpr const char* prefKeyName = "hive_key";
+
+    // The 32-byte key; throws std::runtime_error("Failed to init SecureStore")
+    // when no key can be read back. A failure is retried on the next call.
+    static BoxKey initCipher();
+    // Forgets the key of this process (tests only).
+    static void resetForTests();
+};
+
+// One named box of the encrypted box store.
+class HiveStore : public Store {
+public:
+    explicit HiveStore(std::string boxName);
+
+    const std::string& boxName() const { return boxName_; }
+
+    // Sets up the key, opens "<boxName>_enc" in db (the shared database
+    // when null) and migrates "<boxName>.hive" found in the database's
+    // directory. Throws on a second call and when the box cannot be opened.
+    void init(std::shared_ptr<BoxDatabase> db = nullptr);
+    bool isReady() const { return ready_.load(std::memory_order_acquire); }
+
+    // The value when it is a T (or fromObj makes one); otherwise nothing and
+    // a warning. Never throws.
+    template <class T> std::optional<T> get(std::string_view key, const FromObj<T>& fromObj = {}) const;
+    // Stores toObj's text when it gives one, else the value; stamps the key
+    // unless told not to. False (logged) when the write failed.
+    template <class T>
+    bool set(const std::string& key, const T& value, const ToObj<T>& toObj = {},
+             std::optional<bool> updateLastUpdateTsOnSet = std::nullopt);
+    bool remove(const std::string& key, std::optional<bool> updateLastUpdateTsOnRemove = std::nullopt);
+
+    std::optional<Value> getRaw(std::string_view key) const override;
+    bool setRaw(const std::string& key, const Value& value) override;
+    std::vector<std::string> keys(bool includeInternalKeys = false) const override;
+    // Every key, internal ones included, in the box's key order.
+    std::vector<std::pair<std::string, Value>> getAllMap() const;
+
+    // Writes all entries in one transaction without stamping.
+    bool setAllRaw(const std::vector<std::pair<std::string, Value>>& entries);
+
+    // Per-entry change notifications; see Box::watch.
+    Box::Subscription watch(Box::Listener listener);
+    void unwatch(Box::Subscription id);
+
+    // The open box, for batches across boxes (restore); null before init.
+    std::shared_ptr<Box> box() const;
+
+    template <class T> HiveProp<T> property(std::string key, FromObj<T> fromObj = {}, ToObj<T> toObj = {});
+    template <class T>
+    HivePropDefault<T> propertyDefault(std::string key, T defaultValue, FromObj<T> fromObj = {},
+                                       ToObj<T> toObj = {});
+    // A list of E that reads any stored list whose elements are all E, and
+    // the default for anything else.
+    template <class E>
+    HivePropDefault<std::vector<E>> listProperty(std::string key, std::vector<E> defaultValue = {},
+                                                 FromObj<std::vector<E>> fromObj = {});
+
+protected:
+    std::string className() const override { return "HiveStore"; }
+
+private:
+    void migratePlainBox(const std::string& dir);
+    void warnFromObj(std::string_view key) const;
+    void warnIs(std::string_view key, const Value& raw) const;
+
+    std::string boxName_;
+    std::shared_ptr<Box> box_;
+    std::atomic<bool> ready_{false};
+    std::atomic<bool> initStarted_{false};
+};
+
+template <class T> std::optional<T> HiveStore::get(std::string_view key, const FromObj<T>& fromObj) const {
+    auto raw = getRaw(key);
+    if (!raw) return std::nullopt;
+    if (auto typed = ValueCodec<T>::from(*raw)) return typed;
+    if (fromObj) {
+        try {
+            if (auto converted = fromObj(*raw)) return converted;
+        } catch (...) {
+            warnFromObj(key);
+            return std::nullopt;
+        }
+    }
+    warnIs(key, *raw);
+    return std::nullopt;
+}
+
+template <class T>
+bool HiveStore::set(const std::string& key, const T& value, const ToObj<T>& toObj,
+                    std::optional<bool> updateLastUpdateTsOnSet) {
+    std::optional<std::string> text;
+    if (toObj) text = toObj(value);
+    const bool ok = text ? setRaw(key, Value(std::move(*text))) : setRaw(key, ValueCodec<T>::to(value));
+    if (!ok) return false;
+    if (updateLastUpdateTsOnSet.value_or(this->updateLastUpdateTsOnSet())) updateLastUpdateTs(key);
+    return true;
+}
+
+} // namespace corvane::store
