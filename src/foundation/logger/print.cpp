@@ -22,6 +22,14 @@ std::string sourcePosition(std::string_view file, unsigned line, std::string_vie
     return "[" + shown + ":" + std::to_string(line) + "] ";
 }
 
+std::string consoleLine(const log::Record& record) {
+    std::string line =
+        "[" + record.loggerName + "][" + std::string(log::levelName(record.level)) + "] " + record.message;
+    if (record.error) line.append("\n").append(*record.error);
+    if (record.stackTrace) line.append("\n").append(*record.stackTrace);
+    return line;
+}
+
 void lprint(std::string_view message, std::string_view tag, std::source_location location) {
     std::string text(message);
     if (!tag.empty()) text.append("\t").append(tag);

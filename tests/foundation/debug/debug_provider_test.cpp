@@ -132,3 +132,8 @@ TEST(Print, LprintAddsADebugEntryAndDprintOnlyInDebugBuilds) {
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("][Debug]: hello\ttag")));
     provider.clear();
 }
+
+TEST(Print, ConsoleLineOfARecord) {
+    EXPECT_EQ(consoleLine(record(log::Level::Warning)), "[App][WARNING] msg");
+    EXPECT_EQ(consoleLine(record(log::Level::Error, "boom", "#0 main")), "[App][ERROR] msg\nboom\n#0 main");
+}

@@ -1,1 +1,0 @@
-int corvaneSshAnchor() { return 0; }
