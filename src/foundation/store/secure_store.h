@@ -100,7 +100,6 @@ public:
     const std::string& fallbackPath() const { return fallbackPath_; }
 
 private:
-    SecureBackend* active();
     void switchToFallback(const std::string& why);
 
     std::mutex mutex_;

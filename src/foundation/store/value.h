@@ -65,8 +65,7 @@ struct Custom {
 //       static void write(Writer&, const Spi&);
 //       static Spi read(Reader&);          // throws StoreError
 //   };
-template <class T>
-struct StoreType;
+template <class T> struct StoreType;
 
 // Thrown by the codec; "Not enough bytes available." when input runs out.
 class StoreError : public std::runtime_error {
@@ -91,8 +90,7 @@ public:
     Value(Custom v) : data_(std::move(v)) {}
 
     // Wraps a record or enumeration that has a StoreType specialisation.
-    template <class T>
-    static Value of(T v) {
+    template <class T> static Value of(T v) {
         Custom c;
         c.typeId = StoreType<T>::typeId;
         c.type = typeid(T);
@@ -109,8 +107,7 @@ public:
     // Typed access without conversion: nullptr when the value is of another
     // kind. T is one of bool, std::int64_t, double, std::string, List, Map,
     // or a type with a StoreType specialisation.
-    template <class T>
-    const T* as() const {
+    template <class T> const T* as() const {
         if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int64_t> ||
                       std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
                       std::is_same_v<T, List> || std::is_same_v<T, Map>) {
@@ -121,8 +118,7 @@ public:
             return static_cast<const T*>(c->object.get());
         }
     }
-    template <class T>
-    bool is() const { return as<T>() != nullptr; }
+    template <class T> bool is() const { return as<T>() != nullptr; }
 
     const Custom* custom() const { return std::get_if<Custom>(&data_); }
 
@@ -199,12 +195,13 @@ public:
 
     // Registers T's adapter unless one with that type id is registered.
     // Returns false when the id was taken already.
-    template <class T>
-    static bool add(std::function<nlohmann::ordered_json(const T&)> toJson = {}) {
+    template <class T> static bool add(std::function<nlohmann::ordered_json(const T&)> toJson = {}) {
         Entry e;
         e.typeId = StoreType<T>::typeId;
         e.name = StoreType<T>::name;
-        e.write = [](Writer& w, const Custom& c) { StoreType<T>::write(w, *static_cast<const T*>(c.object.get())); };
+        e.write = [](Writer& w, const Custom& c) {
+            StoreType<T>::write(w, *static_cast<const T*>(c.object.get()));
+        };
         e.read = [](Reader& r) { return Value::of<T>(StoreType<T>::read(r)); };
         if (toJson)
             e.toJson = [toJson](const Custom& c) { return toJson(*static_cast<const T*>(c.object.get())); };
