@@ -16,13 +16,20 @@ enum class SSHErrType { connect, auth, noPrivateKey, chdir, segements, writeScri
 
 constexpr std::string_view sshErrTypeName(SSHErrType t) {
     switch (t) {
-    case SSHErrType::connect: return "connect";
-    case SSHErrType::auth: return "auth";
-    case SSHErrType::noPrivateKey: return "noPrivateKey";
-    case SSHErrType::chdir: return "chdir";
-    case SSHErrType::segements: return "segements";
-    case SSHErrType::writeScript: return "writeScript";
-    case SSHErrType::getStatus: return "getStatus";
+    case SSHErrType::connect:
+        return "connect";
+    case SSHErrType::auth:
+        return "auth";
+    case SSHErrType::noPrivateKey:
+        return "noPrivateKey";
+    case SSHErrType::chdir:
+        return "chdir";
+    case SSHErrType::segements:
+        return "segements";
+    case SSHErrType::writeScript:
+        return "writeScript";
+    case SSHErrType::getStatus:
+        return "getStatus";
     }
     return "connect";
 }
@@ -35,11 +42,38 @@ public:
     // Text key of the advice shown beside the message, or none.
     std::optional<std::string_view> solutionKey() const {
         switch (type()) {
-        case SSHErrType::chdir: return "needHomeDir";
-        case SSHErrType::auth: return "authFailTip";
-        case SSHErrType::writeScript: return "writeScriptFailTip";
-        case SSHErrType::noPrivateKey: return "noPrivateKeyTip";
-        default: return std::nullopt;
+        case SSHErrType::chdir:
+            return "needHomeDir";
+        case SSHErrType::auth:
+            return "authFailTip";
+        case SSHErrType::writeScript:
+            return "writeScriptFailTip";
+        case SSHErrType::noPrivateKey:
+            return "noPrivateKeyTip";
+        default:
+            return std::nullopt;
+        }
+    }
+
+    // The advice in English, or none (views then show "Unknown").
+    std::optional<std::string_view> solution() const {
+        switch (type()) {
+        case SSHErrType::chdir:
+            return "The login user has no home directory. On Synology DSM, enable the user home service "
+                   "(Control Panel > User & Group > Advanced > Enable user home service, see "
+                   "https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); "
+                   "on other systems, look up how to create a home directory for the user.";
+        case SSHErrType::auth:
+            return "Authentication failed, please check whether credentials are correct";
+        case SSHErrType::writeScript:
+            return "Writing to the script failed, possibly due to lack of permissions or the directory does "
+                   "not "
+                   "exist.";
+        case SSHErrType::noPrivateKey:
+            return "The private key does not exist, it may have been deleted or there is a configuration "
+                   "error.";
+        default:
+            return std::nullopt;
         }
     }
 };

@@ -1,0 +1,983 @@
+#include "ssh/ssh_client.h"
+
+#include <libssh/callbacks.h>
+#include <libssh/libssh.h>
+
+#include <QPromise>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <mutex>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+#include "foundation/logger/logger.h"
+#include "ssh/host_keys.h"
+#include "ssh/ssh_err.h"
+#include "ssh/transport.h"
+
+namespace corvane::ssh {
+
+namespace {
+
+std::atomic<int> gLiveConnections{0};
+
+std::mutex& defaultPathMutex() {
+    static std::mutex m;
+    return m;
+}
+std::string& defaultPath() {
+    static std::string p;
+    return p;
+}
+
+void ensureLibsshInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { ssh_init(); });
+}
+
+// Runs `fn` on the thread of `context` (queued, so events keep their order),
+// or right here when the receiver was made without a context. A context that
+// is gone drops the call.
+void deliver(bool hasContext, const QPointer<QObject>& context, std::function<void()> fn) {
+    if (!hasContext) {
+        fn();
+        return;
+    }
+    if (QObject* obj = context.data()) QMetaObject::invokeMethod(obj, std::move(fn), Qt::QueuedConnection);
+}
+
+template <class T> std::shared_ptr<QPromise<T>> startedPromise() {
+    auto p = std::make_shared<QPromise<T>>();
+    p->start();
+    return p;
+}
+
+// Blocks the owner thread (never the UI thread) until `future` is done, the
+// connection is asked to close, or the deadline passes.
+template <class T>
+void waitOnOwner(const QFuture<T>& future, const std::atomic<bool>& closing,
+                 std::optional<std::chrono::steady_clock::time_point> deadline, const std::string& what) {
+    struct Waiter {
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+    };
+    auto w = std::make_shared<Waiter>();
+    QFuture<T> copy = future;
+    copy.then(QtFuture::Launch::Sync, [w](QFuture<T>) {
+        std::lock_guard l(w->m);
+        w->done = true;
+        w->cv.notify_all();
+    });
+    std::unique_lock l(w->m);
+    while (!w->done && !future.isFinished()) {
+        if (closing) throw SSHErr(SSHErrType::connect, "Connection closed");
+        if (deadline && std::chrono::steady_clock::now() >= *deadline) {
+            throw SSHErr(SSHErrType::connect, what + " timed out");
+        }
+        w->cv.wait_for(l, std::chrono::milliseconds(50));
+    }
+}
+
+enum class ChanKind { exec, shell, direct, tunnel };
+enum class Stage { fresh, opening, requesting, open, closing };
+
+} // namespace
+
+struct ChanOp {
+    int id = 0;
+    ChanKind kind = ChanKind::exec;
+    std::string command;
+    ShellOptions shell;
+    std::string host;
+    int port = 0;
+    ChannelSinks sinks;
+    bool hasContext = false;
+    std::shared_ptr<SSHChannel> handle;
+    std::shared_ptr<QPromise<std::optional<int>>> done;
+    std::shared_ptr<QPromise<int>> tunnelReady; // tunnel: the peer descriptor once open
+    std::optional<std::chrono::steady_clock::time_point> openDeadline;
+
+    Stage stage = Stage::fresh;
+    int requestStep = 0; // shell: 0 pty, 1..n env, then the shell itself
+    ssh_channel ch = nullptr;
+    ssh_channel_callbacks_struct cb{};
+
+    QByteArray toRemote;
+    bool eofRequested = false;
+    bool eofSent = false;
+    bool closeRequested = false;
+    bool remoteEof = false;
+    bool remoteClosed = false;
+    std::optional<int> exitStatus;
+    std::optional<std::pair<int, int>> pendingResize;
+
+    // Pumped local socket (tunnels and accepted forwards).
+    int fd = -1;
+    int peerFd = -1;
+    QByteArray toFd;
+    short fdEvents = 0;
+    bool fdReadEof = false;
+    bool fdWriteShut = false;
+    bool fdBroken = false;
+};
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    explicit Connection(ConnectParams params) : params_(std::move(params)) {
+        readyPromise_.start();
+        ready_ = readyPromise_.future();
+        closedPromise_.start();
+        closed_ = closedPromise_.future();
+        int p[2];
+        if (::pipe2(p, O_CLOEXEC | O_NONBLOCK) != 0) throw SSHErr(SSHErrType::connect, "pipe failed");
+        wakeRead_ = p[0];
+        wakeWrite_ = p[1];
+    }
+    ~Connection() {
+        closeFd(wakeRead_);
+        closeFd(wakeWrite_);
+    }
+
+    void start() {
+        gLiveConnections++;
+        std::thread([self = shared_from_this()] { self->run(); }).detach();
+    }
+
+    void requestClose() {
+        closing_ = true;
+        wake();
+    }
+
+    // Queues work for the owner thread; false once the owner has finished.
+    bool post(std::function<void()> task) {
+        {
+            std::lock_guard l(mu_);
+            if (!accepting_) return false;
+            tasks_.push_back(std::move(task));
+        }
+        wake();
+        return true;
+    }
+
+    void addOp(std::unique_ptr<ChanOp> op) {
+        std::exception_ptr err;
+        {
+            std::lock_guard l(mu_);
+            if (accepting_) {
+                auto raw = op.release();
+                tasks_.push_back([this, raw] { insertOp(std::unique_ptr<ChanOp>(raw)); });
+            } else {
+                err = finalError_;
+            }
+        }
+        if (op) {
+            closeFd(op->fd);
+            op->fd = -1;
+            failOp(*op,
+                   err ? err : std::make_exception_ptr(SSHErr(SSHErrType::connect, "Connection closed")));
+            return;
+        }
+        wake();
+    }
+
+    int nextOpId() { return nextId_++; }
+
+    ConnectParams params_;
+    QFuture<void> ready_;
+    QFuture<void> closed_;
+    std::atomic<bool> closing_{false};
+    std::atomic<bool> finished_{false};
+    std::atomic<int> openChannels_{0};
+
+    // Control of existing channels; ignored when the channel is gone.
+    void control(int id, std::function<void(ChanOp&)> fn) {
+        post([this, id, fn = std::move(fn)] {
+            auto it = ops_.find(id);
+            if (it != ops_.end()) fn(*it->second);
+        });
+    }
+
+    void addListener(std::string host, int port, quint16 localPort,
+                     std::shared_ptr<QPromise<quint16>> promise) {
+        bool ok = post([this, host, port, localPort, promise] {
+            try {
+                auto [fd, bound] = listenLoopback(localPort);
+                listeners_.push_back(Listener{fd, host, port, this});
+                ssh_event_add_fd(event_, fd, POLLIN, &Connection::onListenerReady, &listeners_.back());
+                promise->addResult(static_cast<quint16>(bound));
+            } catch (...) {
+                promise->setException(std::current_exception());
+            }
+            promise->finish();
+        });
+        if (!ok) {
+            promise->setException(finalErrorCopy());
+            promise->finish();
+        }
+    }
+
+    std::exception_ptr finalErrorCopy() {
+        std::lock_guard l(mu_);
+        return finalError_ ? finalError_
+                           : std::make_exception_ptr(SSHErr(SSHErrType::connect, "Connection closed"));
+    }
+
+private:
+    struct Listener {
+        int fd;
+        std::string host;
+        int port;
+        Connection* conn;
+    };
+
+    void wake() {
+        char c = 1;
+        [[maybe_unused]] auto n = ::write(wakeWrite_, &c, 1);
+    }
+
+    void run() {
+        std::exception_ptr err;
+        try {
+            establish();
+            readyPromise_.finish();
+        } catch (...) {
+            err = std::current_exception();
+        }
+        if (!err) err = serve();
+        teardown(err);
+    }
+
+    // ---- connecting ---------------------------------------------------------
+
+    void reportStatus(GenSSHClientStatus s) {
+        if (!params_.onStatus) return;
+        auto fn = params_.onStatus;
+        deliver(params_.context != nullptr, params_.context, [fn, s] { fn(s); });
+    }
+
+    void establish() {
+        ensureLibsshInit();
+        const HopParams& t = params_.target;
+        reportStatus(GenSSHClientStatus::socket);
+        std::optional<std::string> alterUser;
+        std::string connHost = t.host;
+        int connPort = t.port;
+        int fd = -1;
+        if (!params_.jumps.empty()) {
+            ConnectParams jp;
+            jp.target = params_.jumps.back();
+            jp.jumps.assign(params_.jumps.begin(), params_.jumps.end() - 1);
+            jp.timeout = params_.timeout;
+            jp.knownHostsPath = params_.knownHostsPath;
+            via_ = SSHClient::connect(std::move(jp));
+            waitOnOwner(via_->ready(), closing_, std::nullopt, "Jump host");
+            rethrowAs(via_->ready(), "Jump host " + via_->target().label() + ": ");
+            auto tunnel = via_->openTunnel(t.host, t.port);
+            waitOnOwner(tunnel, closing_, std::chrono::steady_clock::now() + params_.timeout,
+                        "Forwarding to " + t.host + ":" + std::to_string(t.port));
+            rethrowAs(tunnel, "Jump host " + via_->target().label() + ": ");
+            fd = tunnel.result();
+        } else {
+            try {
+                fd = tcpConnect(t.host, t.port, params_.timeout);
+            } catch (const SSHErr& e) {
+                log::Logger::app().warning("genClient", e.what());
+                if (!t.alterUrl) throw;
+                try {
+                    AlterAddress alt = parseAlterUrl(t.alterUrl);
+                    fd = tcpConnect(alt.host, alt.port, params_.timeout);
+                    alterUser = alt.user;
+                    connHost = alt.host;
+                    connPort = alt.port;
+                } catch (const SSHErr& e2) {
+                    log::Logger::app().warning("genClient alterUrl", e2.what());
+                    throw;
+                }
+            }
+        }
+        endpoint_ = (connPort == 22 ? connHost : "[" + connHost + "]:" + std::to_string(connPort));
+        session_ = ssh_new();
+        if (!session_) {
+            closeFd(fd);
+            throw SSHErr(SSHErrType::connect, "Out of memory");
+        }
+        // The session owns the descriptor from here on and closes it on free.
+        std::string knownHosts =
+            params_.knownHostsPath.empty() ? SSHClient::defaultKnownHostsPath() : params_.knownHostsPath;
+        if (knownHosts.empty()) {
+            closeFd(fd);
+            throw SSHErr(SSHErrType::connect, "No known-hosts file configured");
+        }
+        int yes = 1;
+        bool no = false;
+        long authTimeout = std::max<long>(10, static_cast<long>(params_.timeout.count() / 1000));
+        std::string user = (!t.keyLogin() && alterUser) ? *alterUser : t.user;
+        std::string hostOpt = connHost;
+        if (hostOpt.size() > 2 && hostOpt.front() == '[' && hostOpt.back() == ']')
+            hostOpt = hostOpt.substr(1, hostOpt.size() - 2);
+        unsigned int portOpt = static_cast<unsigned int>(connPort);
+        ssh_options_set(session_, SSH_OPTIONS_PROCESS_CONFIG, &no);
+        ssh_options_set(session_, SSH_OPTIONS_HOST, hostOpt.c_str());
+        ssh_options_set(session_, SSH_OPTIONS_PORT, &portOpt);
+        ssh_options_set(session_, SSH_OPTIONS_USER, user.c_str());
+        ssh_options_set(session_, SSH_OPTIONS_KNOWNHOSTS, knownHosts.c_str());
+        ssh_options_set(session_, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, "/dev/null");
+        ssh_options_set(session_, SSH_OPTIONS_NODELAY, &yes);
+        ssh_options_set(session_, SSH_OPTIONS_TIMEOUT, &authTimeout);
+        ssh_options_set(session_, SSH_OPTIONS_FD, &fd);
+        if (ssh_connect(session_) != SSH_OK) {
+            throw SSHErr(SSHErrType::connect,
+                         "SSH handshake with " + endpoint_ + " failed: " + ssh_get_error(session_));
+        }
+        verifyHostKey(session_, endpoint_, knownHosts);
+        if (closing_) throw SSHErr(SSHErrType::connect, "Connection closed");
+        authenticate(user);
+    }
+
+    template <class T> static void rethrowAs(const QFuture<T>& f, const std::string& prefix) {
+        try {
+            QFuture<T> copy = f;
+            copy.waitForFinished();
+            bool empty = true;
+            if constexpr (std::is_void_v<T>) {
+                empty = false;
+            } else {
+                empty = copy.resultCount() == 0;
+            }
+            if (copy.isCanceled() && empty) throw SSHErr(SSHErrType::connect, prefix + "cancelled");
+        } catch (const SSHErr& e) {
+            throw SSHErr(e.type(), prefix + e.message());
+        }
+    }
+
+    std::string methodsText(int methods) {
+        std::string s;
+        auto add = [&](int bit, const char* name) {
+            if (methods & bit) s += (s.empty() ? "" : ", ") + std::string(name);
+        };
+        add(SSH_AUTH_METHOD_PUBLICKEY, "publickey");
+        add(SSH_AUTH_METHOD_PASSWORD, "password");
+        add(SSH_AUTH_METHOD_INTERACTIVE, "keyboard-interactive");
+        return s.empty() ? "none" : s;
+    }
+
+    void authenticate(const std::string& user) {
+        const HopParams& t = params_.target;
+        const std::string who = user + "@" + endpoint_;
+        ssh_key key = nullptr;
+        std::unique_ptr<ssh_key_struct, void (*)(ssh_key)> keyGuard(nullptr, ssh_key_free);
+        if (t.keyLogin()) {
+            reportStatus(GenSSHClientStatus::key);
+            // An empty pass phrase instead of none keeps OpenSSL from asking
+            // on a terminal when an encrypted key slips through.
+            if (ssh_pki_import_privkey_base64(t.privateKeyPem->c_str(), "", nullptr, nullptr, &key) !=
+                SSH_OK) {
+                throw SSHErr(SSHErrType::connect, "The private key for " + who + " could not be parsed");
+            }
+            keyGuard.reset(key);
+        } else {
+            reportStatus(GenSSHClientStatus::pwd);
+        }
+        int rc = ssh_userauth_none(session_, nullptr);
+        if (rc == SSH_AUTH_SUCCESS) return;
+        if (rc == SSH_AUTH_ERROR) {
+            throw SSHErr(SSHErrType::connect, "Login to " + who + " failed: " + ssh_get_error(session_));
+        }
+        bool triedKey = false, triedPwd = false, triedKbd = false;
+        int offered = 0;
+        for (int round = 0; round < 8; ++round) {
+            offered = ssh_userauth_list(session_, nullptr);
+            if (key && !triedKey && (offered & SSH_AUTH_METHOD_PUBLICKEY)) {
+                triedKey = true;
+                rc = ssh_userauth_publickey(session_, nullptr, key);
+            } else if (t.password && !triedPwd && (offered & SSH_AUTH_METHOD_PASSWORD)) {
+                triedPwd = true;
+                rc = ssh_userauth_password(session_, nullptr, t.password->c_str());
+            } else if (params_.onKeyboardInteractive && !triedKbd &&
+                       (offered & SSH_AUTH_METHOD_INTERACTIVE)) {
+                triedKbd = true;
+                rc = keyboardInteractive();
+            } else {
+                break;
+            }
+            if (rc == SSH_AUTH_SUCCESS) return;
+            if (rc == SSH_AUTH_ERROR) {
+                throw SSHErr(SSHErrType::connect, "Login to " + who + " failed: " + ssh_get_error(session_));
+            }
+            // SSH_AUTH_PARTIAL: one factor done, the loop offers the next one.
+        }
+        throw SSHErr(SSHErrType::auth,
+                     "Authentication failed for " + who + " (server offers " + methodsText(offered) + ")");
+    }
+
+    int keyboardInteractive() {
+        int rc = ssh_userauth_kbdint(session_, nullptr, nullptr);
+        // PAM may send a last round with no prompts; it still wants an answer.
+        for (int round = 0; rc == SSH_AUTH_INFO && round < 16; ++round) {
+            int n = ssh_userauth_kbdint_getnprompts(session_);
+            if (n > 0) {
+                KbdIntRequest req;
+                if (const char* s = ssh_userauth_kbdint_getname(session_)) req.name = s;
+                if (const char* s = ssh_userauth_kbdint_getinstruction(session_)) req.instruction = s;
+                for (int i = 0; i < n; ++i) {
+                    char echo = 0;
+                    const char* p = ssh_userauth_kbdint_getprompt(session_, static_cast<unsigned>(i), &echo);
+                    req.prompts.push_back({p ? p : "", echo != 0});
+                }
+                KbdIntAnswers answers;
+                try {
+                    QFuture<KbdIntAnswers> f = params_.onKeyboardInteractive(req);
+                    waitOnOwner(f, closing_, std::nullopt, "Keyboard-interactive login");
+                    if (f.resultCount() > 0) answers = f.result();
+                } catch (const SSHErr&) {
+                    throw;
+                } catch (...) {
+                    answers.reset();
+                }
+                if (!answers || answers->empty()) {
+                    throw SSHErr(SSHErrType::auth, "Keyboard-interactive login to " + params_.target.label() +
+                                                       " was cancelled");
+                }
+                for (int i = 0; i < n; ++i) {
+                    const std::string& a =
+                        (*answers)[std::min<size_t>(static_cast<size_t>(i), answers->size() - 1)];
+                    ssh_userauth_kbdint_setanswer(session_, static_cast<unsigned>(i), a.c_str());
+                }
+            }
+            rc = ssh_userauth_kbdint(session_, nullptr, nullptr);
+        }
+        return rc;
+    }
+
+    // ---- serving ------------------------------------------------------------
+
+    bool alive() const {
+        return session_ && ssh_is_connected(session_) &&
+               !(ssh_get_status(session_) & (SSH_CLOSED | SSH_CLOSED_ERROR));
+    }
+
+    std::exception_ptr serve() {
+        ssh_set_blocking(session_, 0);
+        event_ = ssh_event_new();
+        ssh_event_add_session(event_, session_);
+        ssh_event_add_fd(event_, wakeRead_, POLLIN, &Connection::onWake, this);
+        for (;;) {
+            runTasks();
+            if (closing_) return std::make_exception_ptr(SSHErr(SSHErrType::connect, "Connection closed"));
+            for (auto it = ops_.begin(); it != ops_.end();) {
+                step(*it->second);
+                if (!it->second->ch && it->second->stage != Stage::fresh) {
+                    it = ops_.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            if (!alive()) {
+                return std::make_exception_ptr(
+                    SSHErr(SSHErrType::connect, "Connection to " + params_.target.label() + " lost"));
+            }
+            ssh_event_dopoll(event_, 1000);
+        }
+    }
+
+    static int onWake(socket_t fd, int, void*) {
+        char buf[256];
+        while (::read(fd, buf, sizeof buf) > 0) {
+        }
+        return 0;
+    }
+
+    void runTasks() {
+        std::vector<std::function<void()>> tasks;
+        {
+            std::lock_guard l(mu_);
+            tasks.swap(tasks_);
+        }
+        for (auto& t : tasks)
+            t();
+    }
+
+    void insertOp(std::unique_ptr<ChanOp> op) {
+        int id = op->id;
+        ops_[id] = std::move(op);
+    }
+
+    // ---- channel events (called by libssh inside ssh_event_dopoll) --------
+
+    static int onData(ssh_session, ssh_channel, void* data, uint32_t len, int isStderr, void* user) {
+        auto* op = static_cast<ChanOp*>(user);
+        QByteArray chunk(static_cast<const char*>(data), static_cast<qsizetype>(len));
+        if (op->fd >= 0) {
+            op->toFd.append(chunk);
+            return static_cast<int>(len);
+        }
+        auto& sink = isStderr ? op->sinks.onStderr : op->sinks.onStdout;
+        if (sink) {
+            auto handle = op->handle;
+            auto fn = sink;
+            deliver(op->hasContext, op->sinks.context, [fn, chunk, handle] { fn(chunk, *handle); });
+        }
+        return static_cast<int>(len);
+    }
+    static void onEof(ssh_session, ssh_channel, void* user) { static_cast<ChanOp*>(user)->remoteEof = true; }
+    static void onClose(ssh_session, ssh_channel, void* user) {
+        static_cast<ChanOp*>(user)->remoteClosed = true;
+    }
+    static void onExitStatus(ssh_session, ssh_channel, int status, void* user) {
+        static_cast<ChanOp*>(user)->exitStatus = status;
+    }
+
+    static int onFdReady(socket_t fd, int revents, void* user) {
+        auto* op = static_cast<ChanOp*>(user);
+        if (revents & POLLIN) {
+            char buf[32768];
+            ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+            if (n > 0) {
+                op->toRemote.append(buf, n);
+            } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+                op->fdReadEof = true;
+            }
+        } else if (revents & (POLLHUP | POLLERR)) {
+            op->fdReadEof = true;
+        }
+        if ((revents & POLLOUT) && !op->toFd.isEmpty()) flushFd(*op);
+        return 0;
+    }
+
+    static void flushFd(ChanOp& op) {
+        while (!op.toFd.isEmpty()) {
+            ssize_t n = ::send(op.fd, op.toFd.constData(), static_cast<size_t>(op.toFd.size()),
+                               MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n > 0) {
+                op.toFd.remove(0, n);
+            } else {
+                if (n < 0 && errno != EAGAIN && errno != EINTR) {
+                    op.fdBroken = true;
+                    op.toFd.clear();
+                }
+                break;
+            }
+        }
+    }
+
+    static int onListenerReady(socket_t fd, int, void* user) {
+        auto* l = static_cast<Listener*>(user);
+        for (;;) {
+            int c = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (c < 0) break;
+            auto op = std::make_unique<ChanOp>();
+            op->id = l->conn->nextOpId();
+            op->kind = ChanKind::tunnel;
+            op->host = l->host;
+            op->port = l->port;
+            op->fd = c;
+            op->done = startedPromise<std::optional<int>>();
+            l->conn->ops_[op->id] = std::move(op);
+        }
+        return 0;
+    }
+
+    // ---- channel state machine (owner thread, outside ssh_event_dopoll) ---
+
+    void step(ChanOp& op) {
+        if (op.stage == Stage::fresh) {
+            op.ch = ssh_channel_new(session_);
+            if (!op.ch) {
+                failOp(op, std::make_exception_ptr(SSHErr(SSHErrType::connect, "Out of channels")));
+                op.stage = Stage::closing;
+                return;
+            }
+            openChannels_++;
+            ssh_callbacks_init(&op.cb);
+            op.cb.userdata = &op;
+            op.cb.channel_data_function = &Connection::onData;
+            op.cb.channel_eof_function = &Connection::onEof;
+            op.cb.channel_close_function = &Connection::onClose;
+            op.cb.channel_exit_status_function = &Connection::onExitStatus;
+            ssh_set_channel_callbacks(op.ch, &op.cb);
+            op.stage = Stage::opening;
+        }
+        if (op.stage == Stage::opening) {
+            if (op.closeRequested) return finish(op, nullptr);
+            int rc = (op.kind == ChanKind::exec || op.kind == ChanKind::shell)
+                         ? ssh_channel_open_session(op.ch)
+                         : ssh_channel_open_forward(op.ch, op.host.c_str(), op.port, "127.0.0.1", 0);
+            if (rc == SSH_AGAIN) {
+                if (op.openDeadline && std::chrono::steady_clock::now() > *op.openDeadline) {
+                    return finish(op, std::make_exception_ptr(SSHErr(
+                                          SSHErrType::connect, "Opening a channel to " + op.host + ":" +
+                                                                   std::to_string(op.port) + " timed out")));
+                }
+                return;
+            }
+            if (rc != SSH_OK) {
+                std::string what = op.kind == ChanKind::exec || op.kind == ChanKind::shell
+                                       ? "Opening a session on " + params_.target.label()
+                                       : "Forwarding to " + op.host + ":" + std::to_string(op.port);
+                return finish(op, std::make_exception_ptr(SSHErr(
+                                      SSHErrType::connect, what + " failed: " + ssh_get_error(session_))));
+            }
+            op.stage =
+                (op.kind == ChanKind::exec || op.kind == ChanKind::shell) ? Stage::requesting : Stage::open;
+            if (op.fd >= 0) {
+                op.fdEvents = POLLIN;
+                ssh_event_add_fd(event_, op.fd, op.fdEvents, &Connection::onFdReady, &op);
+            }
+            if (op.tunnelReady) {
+                op.tunnelReady->addResult(op.peerFd);
+                op.tunnelReady->finish();
+                op.peerFd = -1;
+            }
+        }
+        if (op.stage == Stage::requesting) {
+            int rc = SSH_OK;
+            if (op.kind == ChanKind::exec) {
+                rc = ssh_channel_request_exec(op.ch, op.command.c_str());
+                if (rc == SSH_OK) op.stage = Stage::open;
+            } else {
+                int envCount = static_cast<int>(op.shell.env.size());
+                if (op.requestStep == 0) {
+                    rc = ssh_channel_request_pty_size(op.ch, op.shell.term.c_str(), op.shell.cols,
+                                                      op.shell.rows);
+                    if (rc == SSH_OK) op.requestStep = 1;
+                }
+                while (rc == SSH_OK && op.requestStep >= 1 && op.requestStep <= envCount) {
+                    auto it = std::next(op.shell.env.begin(), op.requestStep - 1);
+                    int r = ssh_channel_request_env(op.ch, it->first.c_str(), it->second.c_str());
+                    if (r == SSH_AGAIN) {
+                        rc = SSH_AGAIN;
+                        break;
+                    }
+                    // A server that refuses a variable (AcceptEnv) still gives a shell.
+                    op.requestStep++;
+                }
+                if (rc == SSH_OK && op.requestStep == envCount + 1) {
+                    rc = ssh_channel_request_shell(op.ch);
+                    if (rc == SSH_OK) op.stage = Stage::open;
+                }
+            }
+            if (rc == SSH_AGAIN) return;
+            if (rc != SSH_OK) {
+                return finish(op, std::make_exception_ptr(SSHErr(
+                                      SSHErrType::connect, "Starting a command on " + params_.target.label() +
+                                                               " failed: " + ssh_get_error(session_))));
+            }
+        }
+        if (op.stage == Stage::open) {
+            if (op.pendingResize) {
+                ssh_channel_change_pty_size(op.ch, op.pendingResize->first, op.pendingResize->second);
+                op.pendingResize.reset();
+            }
+            while (!op.toRemote.isEmpty() && !op.eofSent) {
+                uint32_t window = ssh_channel_window_size(op.ch);
+                if (window == 0) break;
+                uint32_t n = std::min<uint32_t>({static_cast<uint32_t>(op.toRemote.size()), window, 32768u});
+                int w = ssh_channel_write(op.ch, op.toRemote.constData(), n);
+                if (w == SSH_ERROR) {
+                    return finish(op, std::make_exception_ptr(
+                                          SSHErr(SSHErrType::connect,
+                                                 std::string("Writing failed: ") + ssh_get_error(session_))));
+                }
+                if (w <= 0) break;
+                op.toRemote.remove(0, w);
+            }
+            if (op.fd >= 0) {
+                if (!op.toFd.isEmpty()) flushFd(op);
+                if (op.fdReadEof && op.toRemote.isEmpty()) op.eofRequested = true;
+                if (op.remoteEof && op.toFd.isEmpty() && !op.fdWriteShut) {
+                    ::shutdown(op.fd, SHUT_WR);
+                    op.fdWriteShut = true;
+                }
+                // Both directions finished, or the local side is gone: nothing
+                // more can pass, so the channel goes.
+                if ((op.fdReadEof && op.fdWriteShut) || op.fdBroken) op.closeRequested = true;
+                short want =
+                    static_cast<short>((op.fdReadEof ? 0 : POLLIN) | (op.toFd.isEmpty() ? 0 : POLLOUT));
+                if (want != op.fdEvents) {
+                    ssh_event_remove_fd(event_, op.fd);
+                    op.fdEvents = want;
+                    ssh_event_add_fd(event_, op.fd, want, &Connection::onFdReady, &op);
+                }
+            }
+            if (op.eofRequested && op.toRemote.isEmpty() && !op.eofSent) {
+                ssh_channel_send_eof(op.ch);
+                op.eofSent = true;
+            }
+            if (op.remoteClosed) return finish(op, nullptr);
+            if (op.closeRequested) {
+                ssh_channel_close(op.ch);
+                op.stage = Stage::closing;
+            }
+        }
+        if (op.stage == Stage::closing && op.remoteClosed) finish(op, nullptr);
+    }
+
+    void failOp(ChanOp& op, std::exception_ptr err) {
+        if (op.tunnelReady) {
+            closeFd(op.peerFd);
+            op.peerFd = -1;
+            op.tunnelReady->setException(err);
+            op.tunnelReady->finish();
+            op.tunnelReady.reset();
+        }
+        if (op.done) {
+            auto done = op.done;
+            auto onClosed = op.sinks.onClosed;
+            auto handle = op.handle;
+            deliver(op.hasContext, op.sinks.context, [done, onClosed, err, handle] {
+                if (onClosed && handle) onClosed(*handle, std::nullopt, err);
+                done->setException(err);
+                done->finish();
+            });
+            op.done.reset();
+        }
+    }
+
+    // Releases the channel and its socket, then reports the end.
+    void finish(ChanOp& op, std::exception_ptr err) {
+        if (op.fd >= 0) {
+            if (op.fdEvents && event_) ssh_event_remove_fd(event_, op.fd);
+            closeFd(op.fd);
+            op.fd = -1;
+        }
+        if (op.ch) {
+            ssh_channel_close(op.ch);
+            ssh_channel_free(op.ch);
+            op.ch = nullptr;
+            openChannels_--;
+        }
+        op.stage = Stage::closing;
+        if (err) return failOp(op, err);
+        if (op.tunnelReady) { // closed before it opened
+            failOp(op, std::make_exception_ptr(SSHErr(SSHErrType::connect, "Channel closed")));
+            return;
+        }
+        if (op.done) {
+            auto done = op.done;
+            auto onClosed = op.sinks.onClosed;
+            auto code = op.exitStatus;
+            auto handle = op.handle;
+            deliver(op.hasContext, op.sinks.context, [done, onClosed, code, handle] {
+                if (onClosed && handle) onClosed(*handle, code, nullptr);
+                done->addResult(code);
+                done->finish();
+            });
+            op.done.reset();
+        }
+    }
+
+    void teardown(std::exception_ptr err) {
+        {
+            std::lock_guard l(mu_);
+            accepting_ = false;
+            finalError_ = err;
+        }
+        runTasks();
+        for (auto& [id, op] : ops_) {
+            if (op->fd >= 0) {
+                if (op->fdEvents && event_) ssh_event_remove_fd(event_, op->fd);
+                closeFd(op->fd);
+                op->fd = -1;
+            }
+            if (op->ch) {
+                ssh_channel_free(op->ch);
+                op->ch = nullptr;
+                openChannels_--;
+            }
+            failOp(*op, err);
+        }
+        ops_.clear();
+        for (auto& l : listeners_) {
+            if (event_) ssh_event_remove_fd(event_, l.fd);
+            closeFd(l.fd);
+        }
+        listeners_.clear();
+        if (event_) {
+            ssh_event_remove_fd(event_, wakeRead_);
+            if (session_) ssh_event_remove_session(event_, session_);
+            ssh_event_free(event_);
+            event_ = nullptr;
+        }
+        if (session_) {
+            if (ssh_is_connected(session_)) ssh_disconnect(session_);
+            ssh_free(session_);
+            session_ = nullptr;
+        }
+        if (!ready_.isFinished()) {
+            readyPromise_.setException(err);
+            readyPromise_.finish();
+        }
+        via_.reset();
+        finished_ = true;
+        closedPromise_.finish();
+        gLiveConnections--;
+    }
+
+    QPromise<void> readyPromise_;
+    QPromise<void> closedPromise_;
+    std::shared_ptr<SSHClient> via_; // the jump host this connection runs through
+    std::string endpoint_;
+    ssh_session session_ = nullptr;
+    ssh_event event_ = nullptr;
+    int wakeRead_ = -1;
+    int wakeWrite_ = -1;
+    std::mutex mu_;
+    std::vector<std::function<void()>> tasks_;
+    bool accepting_ = true;
+    std::exception_ptr finalError_;
+    std::map<int, std::unique_ptr<ChanOp>> ops_;
+    std::deque<Listener> listeners_; // deque: callbacks hold pointers to elements
+    std::atomic<int> nextId_{1};
+};
+
+// ---- SSHChannel ---------------------------------------------------------------
+
+SSHChannel::SSHChannel(std::shared_ptr<Connection> conn, int id, QFuture<std::optional<int>> done)
+    : conn_(std::move(conn)), id_(id), done_(std::move(done)) {}
+
+void SSHChannel::write(QByteArray data) {
+    conn_->control(id_, [data = std::move(data)](ChanOp& op) {
+        if (!op.eofRequested) op.toRemote.append(data);
+    });
+}
+void SSHChannel::closeStdin() {
+    conn_->control(id_, [](ChanOp& op) { op.eofRequested = true; });
+}
+void SSHChannel::resize(int cols, int rows) {
+    conn_->control(id_, [cols, rows](ChanOp& op) { op.pendingResize = std::make_pair(cols, rows); });
+}
+void SSHChannel::close() {
+    conn_->control(id_, [](ChanOp& op) { op.closeRequested = true; });
+}
+std::optional<int> SSHChannel::exitCode() const {
+    if (!done_.isFinished() || done_.resultCount() == 0) return std::nullopt;
+    return done_.result();
+}
+
+// ---- SSHClient ----------------------------------------------------------------
+
+std::string HopParams::label() const {
+    return user + "@" + host + ":" + std::to_string(port);
+}
+
+SSHClient::SSHClient(std::shared_ptr<Connection> conn) : conn_(std::move(conn)) {}
+
+std::shared_ptr<SSHClient> SSHClient::connect(ConnectParams params) {
+    auto conn = std::make_shared<Connection>(std::move(params));
+    conn->start();
+    return std::shared_ptr<SSHClient>(new SSHClient(conn));
+}
+
+SSHClient::~SSHClient() {
+    conn_->requestClose();
+}
+
+QFuture<void> SSHClient::ready() const {
+    return conn_->ready_;
+}
+QFuture<void> SSHClient::closed() const {
+    return conn_->closed_;
+}
+bool SSHClient::isClosed() const {
+    return conn_->finished_ || conn_->closing_;
+}
+void SSHClient::close() {
+    conn_->requestClose();
+}
+int SSHClient::openChannelCount() const {
+    return conn_->openChannels_;
+}
+const HopParams& SSHClient::target() const {
+    return conn_->params_.target;
+}
+int SSHClient::liveConnectionCount() {
+    return gLiveConnections;
+}
+
+void SSHClient::setDefaultKnownHostsPath(std::string path) {
+    std::lock_guard l(defaultPathMutex());
+    defaultPath() = std::move(path);
+}
+std::string SSHClient::defaultKnownHostsPath() {
+    std::lock_guard l(defaultPathMutex());
+    return defaultPath();
+}
+
+namespace {
+std::shared_ptr<SSHChannel> submit(const std::shared_ptr<Connection>& conn, std::unique_ptr<ChanOp> op) {
+    op->id = conn->nextOpId();
+    op->hasContext = op->sinks.context != nullptr;
+    op->done = startedPromise<std::optional<int>>();
+    op->handle = std::make_shared<SSHChannel>(conn, op->id, op->done->future());
+    auto handle = op->handle;
+    conn->addOp(std::move(op));
+    return handle;
+}
+} // namespace
+
+std::shared_ptr<SSHChannel> SSHClient::openExec(std::string command, ChannelSinks sinks) {
+    auto op = std::make_unique<ChanOp>();
+    op->kind = ChanKind::exec;
+    op->command = std::move(command);
+    op->sinks = std::move(sinks);
+    return submit(conn_, std::move(op));
+}
+
+std::shared_ptr<SSHChannel> SSHClient::openShell(ShellOptions options, ChannelSinks sinks) {
+    auto op = std::make_unique<ChanOp>();
+    op->kind = ChanKind::shell;
+    op->shell = std::move(options);
+    op->sinks = std::move(sinks);
+    return submit(conn_, std::move(op));
+}
+
+std::shared_ptr<SSHChannel> SSHClient::openDirect(std::string host, int port, ChannelSinks sinks) {
+    auto op = std::make_unique<ChanOp>();
+    op->kind = ChanKind::direct;
+    op->host = std::move(host);
+    op->port = port;
+    op->sinks = std::move(sinks);
+    return submit(conn_, std::move(op));
+}
+
+QFuture<int> SSHClient::openTunnel(std::string host, int port) {
+    auto promise = startedPromise<int>();
+    auto future = promise->future();
+    std::pair<int, int> fds;
+    try {
+        fds = socketPair();
+    } catch (...) {
+        promise->setException(std::current_exception());
+        promise->finish();
+        return future;
+    }
+    setNonBlocking(fds.first, true);
+    auto op = std::make_unique<ChanOp>();
+    op->kind = ChanKind::tunnel;
+    op->host = std::move(host);
+    op->port = port;
+    op->fd = fds.first;
+    op->peerFd = fds.second;
+    op->tunnelReady = promise;
+    op->openDeadline = std::chrono::steady_clock::now() + conn_->params_.timeout;
+    op->id = conn_->nextOpId();
+    op->done = startedPromise<std::optional<int>>();
+    conn_->addOp(std::move(op));
+    return future;
+}
+
+QFuture<quint16> SSHClient::forwardLocalPort(std::string host, int port, quint16 localPort) {
+    auto promise = startedPromise<quint16>();
+    auto future = promise->future();
+    conn_->addListener(std::move(host), port, localPort, promise);
+    return future;
+}
+
+} // namespace corvane::ssh
