@@ -1,0 +1,213 @@
+// The built script and install command run for real under dash and BusyBox
+// sh; the status output goes through the cutting step.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <pwd.h>
+
+#include "shell_run.h"
+#include "status/script/script_constants.h"
+#include "status/script/shell_func_manager.h"
+#include "status/script/status_cmd_type.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::runShell;
+using test::TempDir;
+
+// The two shells a Linux server's /bin/sh usually is.
+const char* const shells[] = {"dash", "busybox sh"};
+
+bool shellAvailable(std::string_view shell) {
+    return !test::findProgram(shell.substr(0, shell.find(' '))).empty();
+}
+
+bool fileHasText(const char* path) {
+    std::ifstream in(path);
+    std::string line;
+    return std::getline(in, line) && !line.empty();
+}
+
+class ScriptExecTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { ASSERT_TRUE(shellAvailable(GetParam())) << GetParam() << " is not installed"; }
+    fs::path writeScript(const std::string& text) {
+        auto path = dir_.path() / "corvanem_v67.sh";
+        test::writeFile(path, text);
+        return path;
+    }
+    TempDir dir_;
+};
+
+TEST_P(ScriptExecTest, StatusOutputHasTheSegmentsThisMachineCanGive) {
+    auto script = writeScript(ShellFuncManager::allScript({}, {}, SystemType::linux));
+    auto r = runShell(GetParam(), script, "-s", dir_.path());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ParsedOutput map = ScriptConstants::parseScriptOutput(r.output);
+
+    // Every marker printed, in order, no other key.
+    EXPECT_EQ(map.size(), allCmdTypes<StatusCmdType>().size());
+    for (auto t : allCmdTypes<StatusCmdType>())
+        EXPECT_EQ(map.count(std::string(name(t))), 1u) << name(t);
+
+    EXPECT_EQ(findInMap(StatusCmdType::echo, map), "__linux");
+    auto time = findInMap(StatusCmdType::time, map);
+    EXPECT_TRUE(!time.empty() && time.find_first_not_of("0123456789") == time.npos) << time;
+    EXPECT_NE(findInMap(StatusCmdType::net, map).find("lo:"), std::string_view::npos);
+    EXPECT_TRUE(findInMap(StatusCmdType::cpu, map).starts_with("cpu "));
+    EXPECT_NE(findInMap(StatusCmdType::uptime, map).find("up "), std::string_view::npos);
+    EXPECT_TRUE(findInMap(StatusCmdType::conn, map).starts_with("Ip:"));
+    EXPECT_NE(findInMap(StatusCmdType::mem, map).find("MemTotal:"), std::string_view::npos);
+    EXPECT_FALSE(findInMap(StatusCmdType::diskio, map).empty());
+    if (fileHasText("/etc/hostname")) {
+        EXPECT_FALSE(findInMap(StatusCmdType::host, map).empty());
+    }
+    if (!test::findProgram("lsblk").empty()) {
+        EXPECT_NE(findInMap(StatusCmdType::disk, map).find("\"blockdevices\""), std::string_view::npos);
+    }
+    if (fs::exists("/etc/os-release")) {
+        EXPECT_TRUE(findInMap(StatusCmdType::sys, map).starts_with("PRETTY_NAME="));
+    }
+    EXPECT_EQ(findInMap(StatusCmdType::amd, map).empty(), false); // a tool's output or the "not found" text
+}
+
+TEST_P(ScriptExecTest, DisabledSegmentsAndCustomCommandsRun) {
+    CustomCmds custom{{"load", "cat /proc/loadavg"}, {"cpu", "echo mine"}, {"two words", "echo a; echo b"}};
+    auto script = writeScript(ShellFuncManager::allScript(custom, {"mem", "diskSmart"}, SystemType::linux));
+    auto r = runShell(GetParam(), script, "-s", dir_.path());
+    ParsedOutput map = ScriptConstants::parseScriptOutput(r.output);
+    EXPECT_EQ(map.count("mem"), 0u);
+    EXPECT_EQ(map.count("diskSmart"), 0u);
+    EXPECT_EQ(map["cpu"], "mine"); // custom segments come last and share the key space
+    EXPECT_EQ(map["two words"], "a\nb");
+    EXPECT_EQ(std::count(map["load"].begin(), map["load"].end(), ' '), 4);
+}
+
+TEST_P(ScriptExecTest, HostileCustomCommandNamesRunNothing) {
+    auto marker = dir_.path() / "ran";
+    std::string touch = "touch '" + marker.string() + "'";
+    const std::vector<std::string> names = {
+        "a\"; " + touch + "; echo \"", "$(" + touch + ")",  "`" + touch + "`",
+        "\\\"; " + touch + "; #",      "back\\slash\\n\\c", "${HOME:+$(" + touch + ")}",
+        "'; " + touch + "; '",         "plain name",
+    };
+    CustomCmds custom;
+    for (const auto& n : names)
+        custom[n] = "echo ok";
+    custom["broken\nline; " + touch] = "echo skipped";
+    ScriptWarnings warnings;
+    auto script = writeScript(ShellFuncManager::allScript(custom, {}, SystemType::linux, &warnings));
+    EXPECT_EQ(warnings.size(), 1u);
+
+    auto r = runShell(GetParam(), script, "-s", dir_.path());
+    EXPECT_FALSE(fs::exists(marker)) << "a custom-command name ran code";
+    ParsedOutput map = ScriptConstants::parseScriptOutput(r.output);
+    for (const auto& n : names)
+        EXPECT_EQ(map[n], "ok") << n;
+    EXPECT_EQ(map.count("broken"), 0u);
+}
+
+TEST_P(ScriptExecTest, OtherFunctionsAndUnknownFlag) {
+    auto script = writeScript(ShellFuncManager::allScript({}, {}, SystemType::linux));
+    auto r = runShell(GetParam(), script, "-x", dir_.path());
+    EXPECT_EQ(r.output, "Invalid argument -x\n");
+    r = runShell(GetParam(), script, "-p", dir_.path());
+    EXPECT_NE(r.output.find("PID"), std::string::npos) << r.output;
+}
+
+// Installs with `cmd`, run by the given shell, with `script` on standard input.
+test::ShellResult install(const char* shell, const std::string& cmd, const fs::path& work,
+                          const std::string& script, std::string_view env = {}) {
+    auto cmdFile = work / "install.sh";
+    test::writeFile(cmdFile, cmd);
+    return runShell(shell, cmdFile, "", work, script, env);
+}
+
+TEST_P(ScriptExecTest, InstallWritesAPrivateDirectoryAndPrintsNothing) {
+    auto scriptDir = dir_.path() / "my scripts" / "corvane"; // needs quoting
+    std::string script = ShellFuncManager::allScript({}, {}, SystemType::linux);
+    auto r = install(GetParam(), ShellFuncManager::installShellCmdFor(scriptDir.string(), SystemType::linux),
+                     dir_.path(), script);
+    EXPECT_EQ(r.output, "");
+    auto path = scriptDir / "corvanem_v67.sh";
+    EXPECT_EQ(test::readFile(path), script);
+    EXPECT_EQ(fs::status(scriptDir).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, static_cast<fs::perms>(0755));
+
+    // Installing again overwrites.
+    r = install(GetParam(), ShellFuncManager::installShellCmdFor(scriptDir.string(), SystemType::linux),
+                dir_.path(), "new");
+    EXPECT_EQ(r.output, "");
+    EXPECT_EQ(test::readFile(path), "new");
+}
+
+TEST_P(ScriptExecTest, InstallIntoTheAlternateDirectoryUnderHome) {
+    ScriptPaths paths;
+    ShellFuncManager::switchScriptDir(paths, "id", SystemType::linux);
+    auto r = install(GetParam(), ShellFuncManager::getInstallShellCmd(paths, "id", SystemType::linux),
+                     dir_.path(), "x", "HOME='" + dir_.path().string() + "'");
+    EXPECT_EQ(r.output, "");
+    EXPECT_EQ(test::readFile(dir_.path() / ".config/corvane/corvanem_v67.sh"), "x");
+}
+
+TEST_P(ScriptExecTest, InstallNeverFollowsAPlantedLinkToTheScript) {
+    auto scriptDir = dir_.path() / "corvane";
+    fs::create_directory(scriptDir);
+    auto victim = dir_.path() / "victim";
+    test::writeFile(victim, "precious");
+    fs::create_symlink(victim, scriptDir / "corvanem_v67.sh");
+    auto r = install(GetParam(), ShellFuncManager::installShellCmdFor(scriptDir.string(), SystemType::linux),
+                     dir_.path(), "script");
+    EXPECT_EQ(r.output, "");
+    EXPECT_EQ(test::readFile(victim), "precious");
+    EXPECT_FALSE(fs::is_symlink(scriptDir / "corvanem_v67.sh"));
+    EXPECT_EQ(test::readFile(scriptDir / "corvanem_v67.sh"), "script");
+}
+
+TEST_P(ScriptExecTest, InstallRefusesALinkedDirectory) {
+    auto real = dir_.path() / "real";
+    fs::create_directory(real);
+    auto linked = dir_.path() / "corvane";
+    fs::create_directory_symlink(real, linked);
+    auto r = install(GetParam(), ShellFuncManager::installShellCmdFor(linked.string(), SystemType::linux),
+                     dir_.path(), "script");
+    EXPECT_NE(r.output.find("Script directory refused"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(real / "corvanem_v67.sh"));
+}
+
+TEST_P(ScriptExecTest, InstallRefusesADirectoryOfAnotherUser) {
+    fs::path foreign;
+    if (geteuid() == 0) {
+        // As root, simulate another user's directory with one owned by nobody.
+        const passwd* nobody = getpwnam("nobody");
+        ASSERT_NE(nobody, nullptr);
+        foreign = dir_.path() / "corvane";
+        fs::create_directory(foreign);
+        ASSERT_EQ(chown(foreign.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(chmod(foreign.c_str(), 0777), 0);
+    } else {
+        foreign = "/usr"; // root's; nothing gets written there
+    }
+    auto r = install(GetParam(), ShellFuncManager::installShellCmdFor(foreign.string(), SystemType::linux),
+                     dir_.path(), "script");
+    EXPECT_NE(r.output.find("Script directory refused"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(foreign / "corvanem_v67.sh"));
+    if (geteuid() == 0) {
+        EXPECT_EQ(fs::status(foreign).permissions() & fs::perms::all, fs::perms::all); // not made private
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, ScriptExecTest, testing::ValuesIn(shells),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "dash" ? std::string("dash")
+                                                                      : std::string("busybox");
+                         });
+
+} // namespace
+} // namespace corvane
