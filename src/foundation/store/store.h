@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/store/value.h"
@@ -38,7 +39,12 @@ template <class T> struct ValueCodec {
         return std::nullopt;
     }
     static Value to(const T& t) { return Value::of<T>(t); }
-    static std::string name() { return StoreType<T>::name; }
+    static std::string name() {
+        if constexpr (requires { StoreType<T>::name; })
+            return StoreType<T>::name;
+        else
+            return typeid(T).name();
+    }
 };
 
 template <> struct ValueCodec<Value> {
