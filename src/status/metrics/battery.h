@@ -32,7 +32,7 @@ struct Battery {
     bool operator==(const Battery&) const = default;
 
     nlohmann::ordered_json toJson() const;
-    static Battery fromJson(const nlohmann::json& j);
+    static Battery fromJson(const nlohmann::ordered_json& j);
 };
 
 struct Batteries {

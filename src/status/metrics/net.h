@@ -21,8 +21,8 @@ struct NetSpeedPart {
 
     bool operator==(const NetSpeedPart&) const = default;
 
-    nlohmann::json toJson() const;
-    static NetSpeedPart fromJson(const nlohmann::json& j);
+    nlohmann::ordered_json toJson() const;
+    static NetSpeedPart fromJson(const nlohmann::ordered_json& j);
 };
 
 inline std::string_view seqName(const NetSpeedPart& p) {
@@ -78,8 +78,8 @@ public:
     std::string sizeOut(std::string_view device = {}) const;
 
     // {"samples": [[part, ...], ...], "count": n}: the history for state files.
-    nlohmann::json toJson() const;
-    static NetSpeed fromJson(const nlohmann::json& j);
+    nlohmann::ordered_json toJson() const;
+    static NetSpeed fromJson(const nlohmann::ordered_json& j);
 
 protected:
     void onUpdate() override;
@@ -106,8 +106,8 @@ struct Conn {
     // None when the text has no "Tcp:" line; the caller then keeps the old counters.
     static std::optional<Conn> parse(std::string_view text);
 
-    nlohmann::json toJson() const;
-    static Conn fromJson(const nlohmann::json& j);
+    nlohmann::ordered_json toJson() const;
+    static Conn fromJson(const nlohmann::ordered_json& j);
 };
 
 } // namespace corvane

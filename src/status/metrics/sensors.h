@@ -44,7 +44,7 @@ struct SensorItem {
     bool operator==(const SensorItem&) const = default;
 
     nlohmann::ordered_json toJson() const;
-    static SensorItem fromJson(const nlohmann::json& j);
+    static SensorItem fromJson(const nlohmann::ordered_json& j);
 };
 
 } // namespace corvane

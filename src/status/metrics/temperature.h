@@ -37,7 +37,7 @@ public:
 
     // An object of key -> degrees, in insertion order.
     nlohmann::ordered_json toJson() const;
-    static Temperatures fromJson(const nlohmann::json& j);
+    static Temperatures fromJson(const nlohmann::ordered_json& j);
 
 private:
     std::vector<std::pair<std::string, double>> entries_;
