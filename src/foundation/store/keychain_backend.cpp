@@ -37,6 +37,7 @@ template <class Job> SecureBackend::Result run(Job& job) {
     loop.exec();
     SecureBackend::Result r;
     r.status = statusOf(job.error());
+    r.nativeCode = static_cast<int>(job.error());
     if (r.status != Status::Ok) r.error = job.errorString().toStdString();
     return r;
 }

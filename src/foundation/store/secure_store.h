@@ -25,8 +25,9 @@ public:
     };
     struct Result {
         Status status = Status::Failed;
-        std::string value; // read: the secret when Ok
-        std::string error; // never contains the secret
+        std::string value;  // read: the secret when Ok
+        std::string error;  // never contains the secret
+        int nativeCode = 0; // the back end's own error code (qtkeychain's Error)
     };
 
     virtual ~SecureBackend() = default;

@@ -1,0 +1,209 @@
+#include "foundation/store/secure_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "fixtures/qt_app.h"
+#include "foundation/store/hive_store.h"
+#include "foundation/store/pref_store.h"
+#include "foundation/utils/crypto.h"
+#include "store_test_env.h"
+
+namespace corvane::store {
+namespace {
+
+namespace fs = std::filesystem;
+using Status = SecureBackend::Status;
+using test::LogCapture;
+using test::StoreEnv;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(SecureStore, MissingCredentialStoreFallsBackToPrivateKeyFile) {
+    StoreEnv env;
+    env.secure->unavailable = true;
+    auto& secure = SecureStore::shared();
+    LogCapture logs;
+    EXPECT_EQ(secure.read("webdav_pwd"), std::nullopt);
+    EXPECT_TRUE(secure.usingFallback());
+    EXPECT_TRUE(secure.write("webdav_pwd", "pw1"));
+    EXPECT_TRUE(secure.write("bakPasswd", "pw2"));
+    EXPECT_EQ(secure.read("webdav_pwd"), "pw1");
+    EXPECT_EQ(logs.count("No secure credential store on this system"), 1);
+    EXPECT_FALSE(logs.contains("pw1"));
+
+    const auto file = secure.fallbackPath();
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(secure.remove("webdav_pwd"));
+    EXPECT_EQ(readFile(file), R"({"bakPasswd":"pw2"})");
+}
+
+TEST(SecureStore, KeyFileValuesAreFoundOnceThePlatformStoreIsBack) {
+    StoreEnv env;
+    auto& secure = SecureStore::shared();
+    env.secure->unavailable = true;
+    secure.write("hive_key", "from-file");
+    // Next start: the credential store exists again.
+    auto backend = std::make_unique<FakeSecureBackend>();
+    auto* fake = backend.get();
+    secure.init(std::move(backend), secure.fallbackPath());
+    EXPECT_EQ(secure.read("hive_key"), "from-file");
+    EXPECT_FALSE(secure.usingFallback());
+    EXPECT_TRUE(secure.write("hive_key", "moved"));
+    EXPECT_EQ(fake->entries().at("hive_key"), "moved");
+    EXPECT_EQ(readFile(secure.fallbackPath()), "{}");
+}
+
+TEST(SecureStore, FailedReadIsToldApartFromAbsent) {
+    StoreEnv env;
+    bool failed = true;
+    EXPECT_EQ(SecureStore::shared().read("x", &failed), std::nullopt);
+    EXPECT_FALSE(failed);
+    env.secure->failReads = true;
+    EXPECT_EQ(SecureStore::shared().read("x", &failed), std::nullopt);
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(SecureStore::shared().usingFallback());
+}
+
+struct KeySetupCase {
+    const char* name;
+    bool keyInPrefs;
+    bool dropWrites;
+    bool failReads;
+    bool opens;
+    bool prefKeyRemains;
+};
+
+class HiveEncSetup : public ::testing::TestWithParam<KeySetupCase> {};
+
+TEST_P(HiveEncSetup, KeyComesFromSecureStoreOrPreferences) {
+    const auto& c = GetParam();
+    StoreEnv env;
+    const auto prefKey = crypto::base64UrlEncode(crypto::randomBytes(32));
+    if (c.keyInPrefs) PrefStore::shared().set<std::string>("hive_key", prefKey);
+    env.secure->dropWrites = c.dropWrites;
+    env.secure->failReads = c.failReads;
+    LogCapture logs;
+    HiveStore store("setting");
+    if (!c.opens) {
+        try {
+            store.init();
+            FAIL() << "opened";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Failed to init SecureStore");
+        }
+    } else {
+        ASSERT_NO_THROW(store.init());
+        if (c.keyInPrefs) {
+            EXPECT_EQ(HiveEnc::initCipher(), *crypto::base64Decode(prefKey));
+        }
+    }
+    EXPECT_EQ(PrefStore::shared().get<std::string>("hive_key").has_value(), c.prefKeyRemains);
+    if (c.failReads) {
+        EXPECT_EQ(env.secure->writes, 0);
+    }
+    EXPECT_FALSE(logs.contains(prefKey));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HiveEncSetup,
+    ::testing::Values(KeySetupCase{"fresh", false, false, false, true, false},
+                      KeySetupCase{"movedFromPrefs", true, false, false, true, false},
+                      KeySetupCase{"secureWriteLostKeepsPrefKey", true, true, false, true, true},
+                      KeySetupCase{"generatedKeyLost", false, true, false, false, false},
+                      KeySetupCase{"unreadableKeyIsNotReplaced", false, false, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the real credential store ----------------------------------------------
+
+constexpr const char* childEnv = "CORVANE_KEYCHAIN_CHILD";
+
+// Runs one test of this binary again in a shell under its own D-Bus session.
+QString runChild(const QString& test, const QString& shellPrefix, int* exitCode) {
+    QTemporaryDir home;
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(childEnv, test);
+    env.insert("HOME", home.path());
+    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    env.insert("XDG_RUNTIME_DIR", home.path());
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    const QString script = shellPrefix + " exec \"$0\" --gtest_filter=KeychainChild." + test;
+    p.start("dbus-run-session",
+            {"--", "sh", "-c", script, QString::fromStdString(fs::read_symlink("/proc/self/exe"))});
+    p.waitForFinished(60000);
+    *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAll());
+}
+
+TEST(SecureStoreKeychain, SecretServiceRoundTrip) {
+    int rc = 0;
+    // gnome-keyring refuses to create the login keyring from an empty
+    // password, hence the non-empty one on standard input.
+    const auto out = runChild(
+        "SecretService",
+        "printf test-login-pw | gnome-keyring-daemon --unlock --components=secrets >/dev/null &&", &rc);
+    EXPECT_EQ(rc, 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+}
+
+TEST(SecureStoreKeychain, NoSecretServiceUsesTheKeyFile) {
+    int rc = 0;
+    const auto out = runChild("NoSecretService", "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent", &rc);
+    EXPECT_EQ(rc, 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+}
+
+bool isChild(const char* test) {
+    return qEnvironmentVariable(childEnv) == test;
+}
+
+TEST(KeychainChild, SecretService) {
+    if (!isChild("SecretService")) GTEST_SKIP() << "runs inside SecureStoreKeychain.SecretServiceRoundTrip";
+    test::qtApp();
+    auto backend = makeKeychainBackend();
+    EXPECT_EQ(backend->read("corvane-test").status, Status::NotFound);
+    EXPECT_EQ(backend->write("corvane-test", "s3cr3t").status, Status::Ok);
+    auto r = backend->read("corvane-test");
+    EXPECT_EQ(r.status, Status::Ok);
+    EXPECT_EQ(r.value, "s3cr3t");
+    EXPECT_EQ(backend->remove("corvane-test").status, Status::Ok);
+    EXPECT_EQ(backend->read("corvane-test").status, Status::NotFound);
+
+    QTemporaryDir dir;
+    SecureStore::shared().initDefault(dir.path().toStdString());
+    EXPECT_TRUE(SecureStore::shared().write("hive_key", "k"));
+    EXPECT_EQ(SecureStore::shared().read("hive_key"), "k");
+    EXPECT_FALSE(SecureStore::shared().usingFallback());
+    EXPECT_FALSE(fs::exists(SecureStore::shared().fallbackPath()));
+}
+
+TEST(KeychainChild, NoSecretService) {
+    if (!isChild("NoSecretService"))
+        GTEST_SKIP() << "runs inside SecureStoreKeychain.NoSecretServiceUsesTheKeyFile";
+    test::qtApp();
+    auto backend = makeKeychainBackend();
+    const auto r = backend->read("corvane-test");
+    EXPECT_EQ(r.status, Status::Unavailable) << r.error;
+    EXPECT_EQ(r.nativeCode, 7); // OtherError: what qtkeychain answers without a Secret Service
+
+    QTemporaryDir dir;
+    SecureStore::shared().initDefault(dir.path().toStdString());
+    EXPECT_TRUE(SecureStore::shared().write("hive_key", "k"));
+    EXPECT_TRUE(SecureStore::shared().usingFallback());
+    EXPECT_EQ(SecureStore::shared().read("hive_key"), "k");
+    EXPECT_TRUE(fs::exists(SecureStore::shared().fallbackPath()));
+}
+
+} // namespace
+} // namespace corvane::store
