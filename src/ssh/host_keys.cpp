@@ -1,6 +1,7 @@
 #include "ssh/host_keys.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <memory>
@@ -23,6 +24,28 @@ std::mutex& knownHostsMutex() {
 std::string keyType(ssh_key key) {
     const char* t = ssh_key_type_to_char(ssh_key_type(key));
     return t ? t : "unknown";
+}
+
+// Fingerprints of the keys recorded for `endpoint` (plain host fields as
+// this app writes them), for the mismatch message.
+std::string recordedKeys(const std::string& endpoint, const std::string& knownHostsPath) {
+    QFile f(QString::fromStdString(knownHostsPath));
+    std::string out;
+    if (f.open(QIODevice::ReadOnly)) {
+        while (!f.atEnd()) {
+            QList<QByteArray> parts = f.readLine().simplified().split(' ');
+            if (parts.size() < 3 || parts[0].startsWith('#')) continue;
+            if (!parts[0].split(',').contains(QByteArray::fromStdString(endpoint))) continue;
+            ssh_key key = nullptr;
+            if (ssh_pki_import_pubkey_base64(parts[2].constData(),
+                                             ssh_key_type_from_name(parts[1].constData()), &key) != SSH_OK) {
+                continue;
+            }
+            out += (out.empty() ? "" : ", ") + fingerprint(key) + " (" + keyType(key) + ")";
+            ssh_key_free(key);
+        }
+    }
+    return out.empty() ? "?" : out;
 }
 
 } // namespace
@@ -64,13 +87,7 @@ void verifyHostKey(ssh_session session, const std::string& endpoint, const std::
         // OTHER: the server no longer offers the key type recorded for it
         // (libssh asks for recorded types first). Accepting the new type
         // would let anyone holding a key of another type take the host's place.
-        std::string expected = "?";
-        ssh_knownhosts_entry* entry = nullptr;
-        if (ssh_session_get_known_hosts_entry(session, &entry) != SSH_KNOWN_HOSTS_ERROR && entry) {
-            if (entry->publickey)
-                expected = fingerprint(entry->publickey) + " (" + keyType(entry->publickey) + ")";
-            ssh_knownhosts_entry_free(entry);
-        }
+        std::string expected = recordedKeys(endpoint, knownHostsPath);
         throw SSHErr(SSHErrType::connect, "Host key of " + endpoint + " changed: recorded " + expected +
                                               ", presented " + seen + ". If the change is expected, remove " +
                                               endpoint + " from " + knownHostsPath);

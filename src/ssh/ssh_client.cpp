@@ -303,16 +303,12 @@ private:
             }
         }
         endpoint_ = (connPort == 22 ? connHost : "[" + connHost + "]:" + std::to_string(connPort));
+        transportFd_ = fd; // closed in teardown, after the session is freed
         session_ = ssh_new();
-        if (!session_) {
-            closeFd(fd);
-            throw SSHErr(SSHErrType::connect, "Out of memory");
-        }
-        // The session owns the descriptor from here on and closes it on free.
+        if (!session_) throw SSHErr(SSHErrType::connect, "Out of memory");
         std::string knownHosts =
             params_.knownHostsPath.empty() ? SSHClient::defaultKnownHostsPath() : params_.knownHostsPath;
         if (knownHosts.empty()) {
-            closeFd(fd);
             throw SSHErr(SSHErrType::connect, "No known-hosts file configured");
         }
         int yes = 1;
@@ -633,6 +629,7 @@ private:
             if (op.tunnelReady) {
                 op.tunnelReady->addResult(op.peerFd);
                 op.tunnelReady->finish();
+                op.tunnelReady.reset(); // a promise may finish only once
                 op.peerFd = -1;
             }
         }
@@ -810,6 +807,9 @@ private:
             ssh_free(session_);
             session_ = nullptr;
         }
+        // libssh leaves a socket given through SSH_OPTIONS_FD open.
+        closeFd(transportFd_);
+        transportFd_ = -1;
         if (!ready_.isFinished()) {
             readyPromise_.setException(err);
             readyPromise_.finish();
@@ -825,6 +825,7 @@ private:
     std::shared_ptr<SSHClient> via_; // the jump host this connection runs through
     std::string endpoint_;
     ssh_session session_ = nullptr;
+    int transportFd_ = -1;
     ssh_event event_ = nullptr;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
