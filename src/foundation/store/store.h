@@ -38,7 +38,13 @@ template <class T> struct ValueCodec {
         if (const T* p = v.as<T>()) return *p;
         return std::nullopt;
     }
-    static Value to(const T& t) { return Value::of<T>(t); }
+    // A type without a StoreType is only ever stored through a toObj text.
+    static Value to(const T& t) {
+        if constexpr (requires { StoreType<T>::typeId; })
+            return Value::of<T>(t);
+        else
+            throw StoreError("no store form for " + name());
+    }
     static std::string name() {
         if constexpr (requires { StoreType<T>::name; })
             return StoreType<T>::name;
