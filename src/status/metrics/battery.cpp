@@ -117,6 +117,7 @@ nlohmann::ordered_json Battery::toJson() const {
 
 Battery Battery::fromJson(const nlohmann::ordered_json& j) {
     Battery b;
+    if (!j.is_object()) return b;
     auto num = [&](const char* key) -> std::optional<int> {
         auto it = j.find(key);
         if (it == j.end() || !it->is_number_integer()) return std::nullopt;

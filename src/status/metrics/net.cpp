@@ -5,6 +5,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace corvane {
@@ -22,10 +23,35 @@ const NetSpeedPart* findByName(const std::vector<NetSpeedPart>& sample, std::str
     return nullptr;
 }
 
+// First record of each name; keeps the totals linear in the number of interfaces.
+std::unordered_map<std::string_view, const NetSpeedPart*> byName(const std::vector<NetSpeedPart>& sample) {
+    std::unordered_map<std::string_view, const NetSpeedPart*> index;
+    index.reserve(sample.size());
+    for (const NetSpeedPart& p : sample)
+        index.emplace(p.device, &p);
+    return index;
+}
+
 double partRate(const NetSpeedPart& now, const NetSpeedPart* pre, bool in) {
     if (pre == nullptr) return 0;
-    return counterRate(in ? now.bytesIn : now.bytesOut, in ? pre->bytesIn : pre->bytesOut,
-                       now.time - pre->time);
+    // Times come from the server's text; absurd values must not overflow.
+    std::int64_t seconds = 0;
+    if (__builtin_sub_overflow(now.time, pre->time, &seconds)) return 0;
+    return counterRate(in ? now.bytesIn : now.bytesOut, in ? pre->bytesIn : pre->bytesOut, seconds);
+}
+
+// A field of a stored state, or `fallback` when it is missing or of another type.
+template <class T> T jsonField(const nlohmann::ordered_json& j, const char* key, T fallback) {
+    if (!j.is_object()) return fallback;
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if constexpr (std::is_same_v<T, std::string>) {
+        return it->is_string() ? it->template get<std::string>() : fallback;
+    } else if constexpr (std::is_unsigned_v<T>) {
+        return it->is_number_unsigned() ? it->template get<T>() : fallback;
+    } else {
+        return it->is_number_integer() ? it->template get<T>() : fallback;
+    }
 }
 
 std::string withPerSecond(std::optional<double> rate) {
@@ -43,10 +69,10 @@ nlohmann::ordered_json NetSpeedPart::toJson() const {
 
 NetSpeedPart NetSpeedPart::fromJson(const nlohmann::ordered_json& j) {
     NetSpeedPart p;
-    p.device = j.value("device", std::string());
-    p.bytesIn = j.value("bytesIn", std::uint64_t{0});
-    p.bytesOut = j.value("bytesOut", std::uint64_t{0});
-    p.time = j.value("time", std::int64_t{0});
+    p.device = jsonField(j, "device", std::string());
+    p.bytesIn = jsonField(j, "bytesIn", std::uint64_t{0});
+    p.bytesOut = jsonField(j, "bytesOut", std::uint64_t{0});
+    p.time = jsonField(j, "time", std::int64_t{0});
     return p;
 }
 
@@ -114,9 +140,13 @@ std::optional<double> NetSpeed::rate(std::string_view device, bool in) const {
         const NetSpeedPart& part = n[deviceIdx(device)];
         return partRate(part, findByName(p, part.device), in);
     }
+    auto preByName = byName(p);
     double sum = 0;
-    for (const NetSpeedPart& part : n)
-        if (isRealIface(part.device)) sum += partRate(part, findByName(p, part.device), in);
+    for (const NetSpeedPart& part : n) {
+        if (!isRealIface(part.device)) continue;
+        auto it = preByName.find(part.device);
+        sum += partRate(part, it == preByName.end() ? nullptr : it->second, in);
+    }
     return sum;
 }
 
@@ -182,6 +212,7 @@ nlohmann::ordered_json NetSpeed::toJson() const {
 }
 
 NetSpeed NetSpeed::fromJson(const nlohmann::ordered_json& j) {
+    if (!j.is_object()) return NetSpeed();
     std::deque<Sample> samples;
     if (auto it = j.find("samples"); it != j.end() && it->is_array()) {
         for (const nlohmann::ordered_json& s : *it) {
@@ -194,7 +225,7 @@ NetSpeed NetSpeed::fromJson(const nlohmann::ordered_json& j) {
     }
     NetSpeed speed;
     if (samples.empty()) return speed;
-    speed.restoreSamples(std::move(samples), j.value("count", std::int64_t{0}));
+    speed.restoreSamples(std::move(samples), jsonField(j, "count", std::int64_t{0}));
     return speed;
 }
 
@@ -206,8 +237,8 @@ nlohmann::ordered_json Conn::toJson() const {
 }
 
 Conn Conn::fromJson(const nlohmann::ordered_json& j) {
-    return {j.value("activeOpens", std::int64_t{0}), j.value("passiveOpens", std::int64_t{0}),
-            j.value("attemptFails", std::int64_t{0}), j.value("estabResets", std::int64_t{0})};
+    return {jsonField(j, "activeOpens", std::int64_t{0}), jsonField(j, "passiveOpens", std::int64_t{0}),
+            jsonField(j, "attemptFails", std::int64_t{0}), jsonField(j, "estabResets", std::int64_t{0})};
 }
 
 std::optional<Conn> Conn::parse(std::string_view text) {

@@ -87,8 +87,13 @@ nlohmann::ordered_json SensorItem::toJson() const {
 
 SensorItem SensorItem::fromJson(const nlohmann::ordered_json& j) {
     SensorItem item;
-    item.device = j.value("device", std::string());
-    item.adapter = SensorAdaptor::parse(j.value("adapter", std::string()));
+    if (!j.is_object()) return item;
+    auto str = [&](const char* key) {
+        auto it = j.find(key);
+        return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    item.device = str("device");
+    item.adapter = SensorAdaptor::parse(str("adapter"));
     if (auto it = j.find("details"); it != j.end() && it->is_object())
         for (const auto& [key, value] : it->items())
             if (value.is_string()) item.details.emplace_back(key, value.get<std::string>());

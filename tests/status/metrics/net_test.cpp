@@ -141,6 +141,11 @@ TEST(NetSpeedRatesTest, MendedEdgeCases) {
         {"eth0 1000 -> 3048 in 2 s", {{"eth0", 1000, 0, 10}}, {{"eth0", 3048, 0, 12}}, "eth0", 1024},
         {"same server time twice", {{"eth0", 1000, 0, 10}}, {{"eth0", 3048, 0, 10}}, "eth0", 0},
         {"server clock went back", {{"eth0", 1000, 0, 10}}, {{"eth0", 3048, 0, 7}}, "eth0", 0},
+        {"server times that overflow a difference",
+         {{"eth0", 0, 0, std::numeric_limits<std::int64_t>::min()}},
+         {{"eth0", 3048, 0, std::numeric_limits<std::int64_t>::max()}},
+         "eth0",
+         0},
         {"counter went backwards", {{"eth0", 5000, 0, 10}}, {{"eth0", 4900, 0, 12}}, "eth0", 0},
         {"unknown device reads the first",
          {{"lo", 0, 0, 10}, {"eth0", 0, 0, 10}},
@@ -217,6 +222,13 @@ TEST(NetSpeedJsonTest, HistoryRoundTrips) {
     EXPECT_EQ(back.pre(), speed.pre());
     EXPECT_EQ(back.cachedVals(), speed.cachedVals());
     EXPECT_EQ(NetSpeed::fromJson(nlohmann::ordered_json::object()).now(), NetSpeed().now());
+    // A damaged state file reads as defaults rather than throwing.
+    auto damaged =
+        nlohmann::ordered_json::parse(R"({"samples": [[{"device": 5, "bytesIn": "x"}], 7], "count": "n"})");
+    NetSpeed fromDamaged = NetSpeed::fromJson(damaged);
+    EXPECT_EQ(fromDamaged.pre(), (std::vector<NetSpeedPart>{NetSpeedPart{}}));
+    EXPECT_TRUE(fromDamaged.now().empty());
+    EXPECT_EQ(Conn::fromJson(nlohmann::ordered_json::array()), Conn{});
 }
 
 TEST(NetSpeedBsdTest, MacOsNetstatRows) {
