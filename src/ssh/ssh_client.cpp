@@ -110,6 +110,7 @@ struct ChanOp {
     ssh_channel_callbacks_struct cb{};
 
     QByteArray toRemote;
+    bool confirmed = false; // the server accepted the channel open
     bool eofRequested = false;
     bool eofSent = false;
     bool closeRequested = false;
@@ -620,6 +621,7 @@ private:
                 return finish(op, std::make_exception_ptr(SSHErr(
                                       SSHErrType::connect, what + " failed: " + ssh_get_error(session_))));
             }
+            op.confirmed = true;
             op.stage =
                 (op.kind == ChanKind::exec || op.kind == ChanKind::shell) ? Stage::requesting : Stage::open;
             if (op.fd >= 0) {
@@ -745,7 +747,10 @@ private:
             op.fd = -1;
         }
         if (op.ch) {
-            ssh_channel_close(op.ch);
+            // A channel the server never confirmed has no remote id yet:
+            // closing it would name the server's channel 0, and sshd drops
+            // the whole connection for that.
+            if (op.confirmed) ssh_channel_close(op.ch);
             ssh_channel_free(op.ch);
             op.ch = nullptr;
             openChannels_--;
