@@ -12,7 +12,7 @@
 #include <sqlite3.h>
 
 #include "foundation/utils/crypto.h"
-#include "store_test_env.h"
+#include "fixtures/store_env.h"
 
 namespace corvane::store {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "foundation/store/props.h"
 #include "foundation/utils/crypto.h"
-#include "store_test_env.h"
+#include "fixtures/store_env.h"
 
 namespace corvane::store {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/store/props.h"
-#include "store_test_env.h"
+#include "fixtures/store_env.h"
 
 namespace corvane::store {
 namespace {

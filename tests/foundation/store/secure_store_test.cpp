@@ -12,7 +12,7 @@
 #include "foundation/store/hive_store.h"
 #include "foundation/store/pref_store.h"
 #include "foundation/utils/crypto.h"
-#include "store_test_env.h"
+#include "fixtures/store_env.h"
 
 namespace corvane::store {
 namespace {
