@@ -1,0 +1,37 @@
+#include "core/snippet/snippet_store.h"
+
+#include <stdexcept>
+#include <unordered_set>
+
+#include "core/store/record_store.h"
+
+namespace corvane {
+
+void SnippetStore::put(const Snippet& snippet) {
+    set(snippet.name, snippet);
+}
+
+void SnippetStore::del(const Snippet& snippet) {
+    remove(snippet.name);
+}
+
+bool SnippetStore::have(const Snippet& snippet) const {
+    return getRaw(snippet.name).has_value();
+}
+
+void SnippetStore::update(const Snippet& old, const Snippet& updated) {
+    if (!have(old)) throw std::runtime_error("Old snippet: " + old.toString() + " not found");
+    del(old);
+    put(updated);
+}
+
+std::vector<Snippet> SnippetStore::fetch() {
+    std::vector<Snippet> out;
+    std::unordered_set<Snippet> seen;
+    for (auto& [key, snippet] : fetchRecords<Snippet>(*this, "Parsing Snippet from JSON")) {
+        if (seen.insert(snippet).second) out.push_back(std::move(snippet));
+    }
+    return out;
+}
+
+} // namespace corvane

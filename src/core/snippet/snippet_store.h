@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "core/snippet/snippet.h"
+#include "foundation/store/hive_store.h"
+
+namespace corvane {
+
+// Snippets by name (box "snippet").
+class SnippetStore : public store::HiveStore {
+public:
+    SnippetStore() : HiveStore("snippet") {}
+
+    void put(const Snippet& snippet);
+    // Removes the entry under the snippet's name.
+    void del(const Snippet& snippet);
+    bool have(const Snippet& snippet) const;
+    // Replaces `old` by `updated`; throws std::runtime_error
+    // ("Old snippet: <snippet> not found") when `old` is not stored.
+    void update(const Snippet& old, const Snippet& updated);
+
+    // Every snippet in key order, equal snippets once. Entries that a backup
+    // merge left as JSON maps are converted and written back as records;
+    // unreadable ones are logged and skipped.
+    std::vector<Snippet> fetch();
+
+protected:
+    std::string className() const override { return "SnippetStore"; }
+};
+
+} // namespace corvane
