@@ -32,6 +32,15 @@ std::unordered_map<std::string_view, const NetSpeedPart*> byName(const std::vect
     return index;
 }
 
+// The first record of each real interface, each name counted once.
+std::vector<const NetSpeedPart*> realParts(const std::vector<NetSpeedPart>& sample) {
+    std::vector<const NetSpeedPart*> parts;
+    std::unordered_set<std::string_view> seen;
+    for (const NetSpeedPart& p : sample)
+        if (NetSpeed::isRealIface(p.device) && seen.insert(p.device).second) parts.push_back(&p);
+    return parts;
+}
+
 double partRate(const NetSpeedPart& now, const NetSpeedPart* pre, bool in) {
     if (pre == nullptr) return 0;
     // Times come from the server's text; absurd values must not overflow.
@@ -142,10 +151,9 @@ std::optional<double> NetSpeed::rate(std::string_view device, bool in) const {
     }
     auto preByName = byName(p);
     double sum = 0;
-    for (const NetSpeedPart& part : n) {
-        if (!isRealIface(part.device)) continue;
-        auto it = preByName.find(part.device);
-        sum += partRate(part, it == preByName.end() ? nullptr : it->second, in);
+    for (const NetSpeedPart* part : realParts(n)) {
+        auto it = preByName.find(part->device);
+        sum += partRate(*part, it == preByName.end() ? nullptr : it->second, in);
     }
     return sum;
 }
@@ -159,8 +167,8 @@ std::optional<double> NetSpeed::total(std::string_view device, bool in) const {
         return static_cast<double>(in ? part.bytesIn : part.bytesOut);
     }
     double sum = 0;
-    for (const NetSpeedPart& part : n)
-        if (isRealIface(part.device)) sum += static_cast<double>(in ? part.bytesIn : part.bytesOut);
+    for (const NetSpeedPart* part : realParts(n))
+        sum += static_cast<double>(in ? part->bytesIn : part->bytesOut);
     return sum;
 }
 

@@ -172,6 +172,11 @@ TEST(NetSpeedRatesTest, MendedEdgeCases) {
          {{"wlan0", 200, 0, 12}, {"ens3", 200, 0, 12}},
          "",
          200},
+        {"a name printed twice counts once",
+         {{"eth0", 0, 0, 10}, {"eth0", 0, 0, 10}},
+         {{"eth0", 200, 0, 12}, {"eth0", 900, 0, 12}},
+         "",
+         100},
         {"an interface vanished: N/A", {{"lo", 0, 0, 10}, {"eth0", 0, 0, 10}}, {{"eth0", 10, 0, 12}}, "", {}},
         // pre is rebuilt to hold now's records, so this refresh reads zero
         {"a new interface: zero once",
