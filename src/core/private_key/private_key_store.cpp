@@ -18,7 +18,8 @@ std::optional<PrivateKeyInfo> PrivateKeyStore::fetchOne(const std::string& id) c
 
 std::vector<PrivateKeyInfo> PrivateKeyStore::fetch() {
     std::vector<PrivateKeyInfo> out;
-    for (auto& [key, info] : fetchRecords<PrivateKeyInfo>(*this, "Parsing PrivateKeyInfo from JSON"))
+    for (auto& [key, info] :
+         fetchRecords<PrivateKeyInfo>(*this, className(), "Parsing PrivateKeyInfo from JSON"))
         out.push_back(std::move(info));
     return out;
 }

@@ -40,7 +40,7 @@ void moveContainerEntry(ContainerStore& containers, const std::string& from, con
 } // namespace
 
 std::vector<std::pair<std::string, Spi>> ServerStore::fetchEntries() {
-    return fetchRecords<Spi>(*this, "Parsing Spi from JSON");
+    return fetchRecords<Spi>(*this, className(), "Parsing Spi from JSON");
 }
 
 std::vector<Spi> ServerStore::fetch() {

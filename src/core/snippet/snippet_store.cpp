@@ -28,7 +28,7 @@ void SnippetStore::update(const Snippet& old, const Snippet& updated) {
 std::vector<Snippet> SnippetStore::fetch() {
     std::vector<Snippet> out;
     std::unordered_set<Snippet> seen;
-    for (auto& [key, snippet] : fetchRecords<Snippet>(*this, "Parsing Snippet from JSON")) {
+    for (auto& [key, snippet] : fetchRecords<Snippet>(*this, className(), "Parsing Snippet from JSON")) {
         if (seen.insert(snippet).second) out.push_back(std::move(snippet));
     }
     return out;

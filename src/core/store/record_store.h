@@ -14,9 +14,11 @@ namespace corvane {
 // order. A value that a backup merge left as the record's JSON map is
 // converted with T::fromJson and written back as a record under the same key;
 // when that fails, `parseMessage` is logged (debug) with the error and the
-// entry is skipped. Values of any other kind are skipped.
+// entry is skipped. Values of any other kind are skipped with a store warning
+// naming their kind (`storeName` is the store's class name).
 template <class T>
-std::vector<std::pair<std::string, T>> fetchRecords(store::HiveStore& box, const char* parseMessage) {
+std::vector<std::pair<std::string, T>> fetchRecords(store::HiveStore& box, const std::string& storeName,
+                                                    const char* parseMessage) {
     std::vector<std::pair<std::string, T>> out;
     for (const auto& key : box.keys()) {
         auto raw = box.getRaw(key);
@@ -25,7 +27,10 @@ std::vector<std::pair<std::string, T>> fetchRecords(store::HiveStore& box, const
             out.emplace_back(key, *record);
             continue;
         }
-        if (!raw->is<store::Map>()) continue;
+        if (!raw->is<store::Map>()) {
+            log::Logger::app().warning(storeName + ".fetch(\"" + key + "\") is: " + raw->typeName());
+            continue;
+        }
         try {
             T record = T::fromJson(raw->toJson());
             box.set(key, record);

@@ -93,8 +93,10 @@ TEST_F(ServerStoreTest, BadEntriesAreSkippedWithoutHidingOthers) {
     store.setRaw("b2", Value(std::int64_t{42}));
 
     std::vector<std::string> messages;
+    std::vector<std::string> warnings;
     auto sub = log::subscribe([&](const log::Record& r) {
         if (r.level == log::Level::Debug) messages.push_back(r.message);
+        if (r.level == log::Level::Warning) warnings.push_back(r.message);
     });
     auto level = log::rootLevel();
     log::setRootLevel(log::Level::All);
@@ -104,6 +106,7 @@ TEST_F(ServerStoreTest, BadEntriesAreSkippedWithoutHidingOthers) {
 #ifndef NDEBUG
     EXPECT_NE(std::find(messages.begin(), messages.end(), "Parsing Spi from JSON"), messages.end());
 #endif
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), R"(ServerStore.fetch("b2") is: int)"), warnings.end());
     // Skipped, not deleted: a later version may still read it.
     EXPECT_TRUE(store.getRaw("b1").has_value());
 }
