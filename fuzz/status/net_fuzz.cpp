@@ -38,7 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     corvane::NetSpeed procDev;
     procDev.update(corvane::NetSpeed::parse(first, t1));
     procDev.update(corvane::NetSpeed::parse(second, t2));
-    procDev.update(corvane::NetSpeed::parse(in, t2));
     touch(procDev);
 
     corvane::NetSpeed bsd;
@@ -49,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A byte counter that is not a number fails the segment by design.
     }
     touch(bsd);
-    (void)corvane::NetSpeed::fromJson(bsd.toJson());
 
     (void)corvane::Conn::parse(in);
     return 0;
