@@ -125,3 +125,32 @@ TEST(ShellFuncTest, NamesFlagsAndLookup) {
 
 } // namespace
 } // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST(CustomCmdNameTest, NameWithALineBreakIsSkippedWithAWarningInBothScripts) {
+    for (SystemType family : {SystemType::linux, SystemType::windows}) {
+        ScriptWarnings warnings;
+        CustomCmds custom{{"ok", "echo 1"}, {"bad\nname", "echo 2"}, {"bad\rname", "echo 3"}};
+        std::string script = ShellFuncManager::allScript(custom, {}, family, &warnings);
+        EXPECT_EQ(warnings.size(), 2u);
+        EXPECT_EQ(countOf(script, "CorvaneCusCmdSep."), 1u);
+        EXPECT_EQ(countOf(script, "echo 2"), 0u);
+        EXPECT_EQ(countOf(script, "echo 3"), 0u);
+    }
+}
+
+TEST(CustomCmdNameTest, OrdinaryNamesAreByteIdenticalEscapedOnesAreNot) {
+    std::string unix =
+        ShellFuncManager::allScript({{"disk of home", "x"}, {"a$b", "y"}}, {}, SystemType::linux);
+    EXPECT_EQ(countOf(unix, "\necho \"CorvaneCusCmdSep.disk of home\"\nx\n"), 1u);
+    EXPECT_EQ(countOf(unix, "\necho \"CorvaneCusCmdSep.a\\$b\"\ny\n"), 1u);
+    std::string ps =
+        ShellFuncManager::allScript({{"disk of home", "x"}, {"a$b", "y"}}, {}, SystemType::windows);
+    EXPECT_EQ(countOf(ps, "\n    Write-Host \"CorvaneCusCmdSep.disk of home\"\n    x\n"), 1u);
+    EXPECT_EQ(countOf(ps, "\n    Write-Host \"CorvaneCusCmdSep.a`$b\"\n    y\n"), 1u);
+}
+
+} // namespace
+} // namespace corvane
