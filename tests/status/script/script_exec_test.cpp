@@ -181,6 +181,16 @@ TEST_P(ScriptExecTest, InstallRefusesALinkedDirectory) {
     EXPECT_FALSE(fs::exists(real / "corvanem_v67.sh"));
 }
 
+TEST_P(ScriptExecTest, InstallIntoADirectoryThatCannotBeMadePrintsAnError) {
+    test::writeFile(dir_.path() / "file", "x");
+    auto r =
+        install(GetParam(),
+                ShellFuncManager::installShellCmdFor((dir_.path() / "file/sub").string(), SystemType::linux),
+                dir_.path(), "script");
+    EXPECT_NE(r.output.find("Script directory refused"), std::string::npos) << r.output;
+    EXPECT_EQ(test::readFile(dir_.path() / "file"), "x");
+}
+
 TEST_P(ScriptExecTest, InstallRefusesADirectoryOfAnotherUser) {
     fs::path foreign;
     if (geteuid() == 0) {
