@@ -1,6 +1,8 @@
 // Network and TCP counter parsers on arbitrary text. The input is split at the
 // first NUL byte into two refreshes, so rates are computed between two parsed
 // samples, including their times.
+// Seeds: tests/corpus/linux/linux_net_*, linux_conn_snmp* and
+// tests/corpus/synthetic/synthetic_bsd_netstat_*.
 #include "status/metrics/net.h"
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 // Temperature, `sensors`, battery and distribution parsers on arbitrary text.
 // Thermal zone types and values are the two halves around the first NUL byte.
+// Seeds: tests/corpus/synthetic/synthetic_sensors*, synthetic_thermal_zones.txt,
+// synthetic_battery_uevent.txt.
 #include "status/metrics/battery.h"
 #include "status/metrics/dist.h"
 #include "status/metrics/sensors.h"
