@@ -133,7 +133,8 @@ int runParse(Args args, std::ostream& out, std::ostream& err) {
     for (const auto& w : warnings)
         err << "corvane-cli parse: warning: " << w << "\n";
 
-    std::string json = toJson(next).dump(2);
+    // Servers may print text that is not UTF-8; it is replaced, not fatal.
+    std::string json = toJson(next).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     if (stateOut && !writeFileAtomically(*stateOut, json + "\n")) {
         err << "corvane-cli parse: cannot write " << *stateOut << "\n";
         return 1;
