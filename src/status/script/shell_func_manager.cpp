@@ -48,7 +48,9 @@ std::string ShellFuncManager::getScriptDir(ScriptPaths& paths, std::string_view 
                                            SystemType systemType,
                                            const std::optional<std::string>& customScriptDir) {
     const bool isWindows = systemType == SystemType::windows;
-    if (customScriptDir) return normalizeDir(*customScriptDir, isWindows);
+    // An empty custom directory is no choice at all: it would put the script
+    // at the root of the file system.
+    if (customScriptDir && !customScriptDir->empty()) return normalizeDir(*customScriptDir, isWindows);
     return paths.getScriptDir(serverId, isWindows);
 }
 

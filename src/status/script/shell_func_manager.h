@@ -46,7 +46,7 @@ struct ShellFuncManager {
     static std::string normalizeDir(std::string_view dir, bool isWindows);
 
     // The server's directory: its custom script directory (normalized) when it
-    // has one, else the one kept in `paths`.
+    // has a non-empty one, else the one kept in `paths`.
     static std::string getScriptDir(ScriptPaths& paths, std::string_view serverId, SystemType systemType,
                                     const std::optional<std::string>& customScriptDir = std::nullopt);
     static std::string getScriptPath(ScriptPaths& paths, std::string_view serverId, SystemType systemType,

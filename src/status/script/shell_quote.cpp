@@ -54,7 +54,7 @@ bool isSafePath(std::string_view path) {
 }
 
 std::string shellPath(std::string_view path) {
-    if (isSafePath(path)) return std::string(path);
+    if (!path.empty() && isSafePath(path)) return std::string(path);
     if (path.starts_with("~/")) return "~/" + singleQuoted(path.substr(2));
     return singleQuoted(path);
 }

@@ -12,7 +12,8 @@ namespace corvane::ShellQuote {
 // (nothing sh would interpret in a word).
 bool isSafePath(std::string_view path);
 
-// A path as one sh word: unchanged when safe, otherwise single-quoted, with a
+// A path as one sh word: unchanged when safe, otherwise (also when empty)
+// single-quoted, with a
 // leading "~/" kept outside the quotes so it still expands to the home
 // directory.
 std::string shellPath(std::string_view path);

@@ -20,6 +20,7 @@ TEST(ScriptPathsTest, CustomDirectoryIsNormalizedAndWinsOverTheMap) {
               "C:\\scripts\\corvanem_v67.ps1");
     // A trailing "/" stays on Windows.
     EXPECT_EQ(ShellFuncManager::normalizeDir("C:/scripts/", true), "C:/scripts/");
+    EXPECT_EQ(ShellFuncManager::getScriptDir(paths, "a", SystemType::linux, ""), "/tmp/corvane");
     ShellFuncManager::switchScriptDir(paths, "a", SystemType::linux);
     EXPECT_EQ(ShellFuncManager::getScriptDir(paths, "a", SystemType::linux, "/opt/x"), "/opt/x");
 }

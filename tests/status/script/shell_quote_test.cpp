@@ -23,7 +23,7 @@ TEST(ShellQuoteTest, PathsOfSafeCharactersStayUnquotedOthersBecomeOneWord) {
         {"/x;rm -rf ~", "'/x;rm -rf ~'"},
         {"/$(id)/`id`", "'/$(id)/`id`'"},
         {"/a\nb", "'/a\nb'"},
-        {"", ""},
+        {"", "''"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShellQuote::shellPath(c.in), c.out) << c.in;
