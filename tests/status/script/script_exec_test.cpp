@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <pwd.h>
@@ -75,6 +76,26 @@ TEST_P(ScriptExecTest, StatusOutputHasTheSegmentsThisMachineCanGive) {
         EXPECT_TRUE(findInMap(StatusCmdType::sys, map).starts_with("PRETTY_NAME="));
     }
     EXPECT_EQ(findInMap(StatusCmdType::amd, map).empty(), false); // a tool's output or the "not found" text
+}
+
+TEST_P(ScriptExecTest, BsdBranchPrintsItsTenMarkersWhereUnameSaysBsd) {
+    // A stand-in `uname` ahead on PATH makes this machine look like FreeBSD;
+    // the BSD tools are missing here, so only the markers and `echo`, `time`,
+    // `uptime` and `host` print something.
+    auto bin = dir_.path() / "bin";
+    fs::create_directory(bin);
+    test::writeFile(bin / "uname", "#!/bin/sh\necho FreeBSD vm 14.0-RELEASE amd64\n");
+    fs::permissions(bin / "uname", fs::perms::owner_all);
+    auto script = writeScript(ShellFuncManager::allScript({{"load", "echo 1"}}, {}, SystemType::bsd));
+    auto r = runShell(GetParam(), script, "-s", dir_.path(), {},
+                      "PATH='" + bin.string() + ":" + std::getenv("PATH") + "'");
+    ParsedOutput map = ScriptConstants::parseScriptOutput(r.output);
+    EXPECT_EQ(map.size(), allCmdTypes<BSDStatusCmdType>().size() + 1) << r.output;
+    for (auto t : allCmdTypes<BSDStatusCmdType>())
+        EXPECT_EQ(map.count(std::string(name(t))), 1u) << name(t);
+    EXPECT_EQ(findInMap(BSDStatusCmdType::echo, map), "__bsd");
+    EXPECT_EQ(findInMap(BSDStatusCmdType::sys, map), "FreeBSD vm 14.0-RELEASE amd64");
+    EXPECT_EQ(map["load"], "1");
 }
 
 TEST_P(ScriptExecTest, DisabledSegmentsAndCustomCommandsRun) {
