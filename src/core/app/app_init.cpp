@@ -1,0 +1,108 @@
+#include "core/app/app_init.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTimer>
+
+#include <cstdio>
+#include <string>
+
+#include "core/server/server_store.h"
+#include "core/setting/setting_store.h"
+#include "core/store/hive_registrar.h"
+#include "core/store/stores.h"
+#include "core/sync/sync_requester.h"
+#include "foundation/debug/debug_provider.h"
+#include "foundation/logger/print.h"
+#include "foundation/store/box_database.h"
+#include "foundation/store/pref_store.h"
+#include "foundation/utils/join_path.h"
+#include "foundation/utils/worker_pool.h"
+
+namespace corvane {
+
+namespace {
+
+log::Subscription& debugSubscription() {
+    static log::Subscription id = 0;
+    return id;
+}
+
+} // namespace
+
+bool runInZone(const std::function<void()>& body) {
+    try {
+        body();
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stdout, "[ZONE] %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stdout, "[ZONE] unknown error\n");
+    }
+    std::fflush(stdout);
+    return false;
+}
+
+Startup::Startup(StartupConfig config) : config_(std::move(config)) {}
+
+Startup::~Startup() = default;
+
+void Startup::_initApp() {
+    _initData();
+    _setupDebug();
+    // Runs once the window is up; nothing the first screen needs waits on it.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { runInZone(&Startup::_doPlatformRelated); });
+}
+
+void Startup::_initData() {
+    Paths::init(config_.env);
+    const std::string doc = Paths::doc().toStdString();
+
+    store::BoxDatabase::initShared(doc);
+    auto& secure = store::SecureStore::shared();
+    const std::string fallback = joinPath(doc, std::string(store::SecureStore::fallbackFileName));
+    if (config_.secureBackend)
+        secure.init(config_.secureBackend(), fallback);
+    else
+        secure.initDefault(doc);
+    HiveRegistrar::registerAdapters();
+    store::PrefStore::shared().init(joinPath(doc, std::string(store::PrefStore::fileName)));
+    Stores::init();
+    _doDbMigrate();
+
+    for (const auto& load : config_.providerLoaders)
+        load();
+
+    if (config_.switchToBetaChannel && Stores::setting().betaTest.fetch()) config_.switchToBetaChannel();
+
+    if (config_.fontRegistrar)
+        loadFontInBackground(QString::fromStdString(Stores::setting().fontPath.fetch()),
+                             config_.fontRegistrar);
+}
+
+void Startup::_doDbMigrate() {
+    Stores::setting().migrateByLevel();
+    Stores::server().migrateIds();
+}
+
+void Startup::_setupDebug() {
+    log::setRootLevel(log::Level::All);
+    auto& id = debugSubscription();
+    if (id != 0) log::unsubscribe(id);
+    id = log::subscribe([](const log::Record& record) {
+        DebugProvider::instance().addLog(record);
+        const std::string line = consoleLine(record) + "\n";
+        std::fputs(line.c_str(), stdout);
+        std::fflush(stdout);
+    });
+}
+
+void Startup::_doPlatformRelated() {
+    // Android picks its highest display refresh rate here; no other platform
+    // has such a choice.
+    const auto servers = static_cast<int>(Stores::server().keys().size());
+    WorkerPool::shared().start(WorkerPool::sizeFor(servers));
+    SyncRequester::shared()->requestSync();
+}
+
+} // namespace corvane

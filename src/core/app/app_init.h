@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "foundation/logger/logger.h"
+#include "foundation/platform/font_registrar.h"
+#include "foundation/store/secure_store.h"
+#include "foundation/utils/paths.h"
+
+namespace corvane {
+
+// What start-up reads from its surroundings; tests point it at temporary
+// directories and a fake credential store.
+struct StartupConfig {
+    Paths::Env env = Paths::Env::system();
+    // Makes the secure store's back end; empty uses the platform's credential
+    // store (with the key-file fallback in the data directory).
+    std::function<std::unique_ptr<store::SecureBackend>()> secureBackend;
+    // Run in order after the stores are open and migrated; each loads one
+    // long-lived provider (keys, snippets, servers, transfers).
+    std::vector<std::function<void()>> providerLoaders;
+    // Switches the update check to the beta channel; run when the setting
+    // betaTest is on.
+    std::function<void()> switchToBetaChannel;
+    // Registers the user's font; without one the font step is skipped.
+    std::shared_ptr<FontRegistrar> fontRegistrar;
+};
+
+// The start-up sequence up to the window. Runs once per process on the UI
+// thread (a QCoreApplication must exist: the credential store and the font
+// step use its event loop).
+class Startup {
+public:
+    explicit Startup(StartupConfig config = {});
+    ~Startup();
+
+    // _initData, _setupDebug, then _doPlatformRelated (not awaited: it
+    // starts the worker pool and requests a sync, neither of which the first
+    // screen needs).
+    void _initApp();
+
+    // Paths, the box database, the record adapters, the preferences, the six
+    // box stores, the data migrations, the providers, the beta switch and the
+    // user font (not awaited).
+    void _initData();
+    // The settings migration by level, then the server ids.
+    void _doDbMigrate();
+    // Root level ALL; every record to the diagnostics log and the console.
+    static void _setupDebug();
+    // The worker pool sized from the number of servers, then a sync request.
+    static void _doPlatformRelated();
+
+private:
+    StartupConfig config_;
+};
+
+// Runs body and catches whatever escapes it, printing "[ZONE] " + the error
+// to the console; the program keeps running. Returns whether body finished.
+bool runInZone(const std::function<void()>& body);
+
+} // namespace corvane
