@@ -39,10 +39,11 @@ public:
     // Replaces the value of an existing key in place, appends a new key.
     void set(std::string key, Value value);
     bool erase(std::string_view key);
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
+    // Defined below, once Value is complete (clang instantiates eagerly).
+    std::size_t size() const;
+    bool empty() const;
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
     bool operator==(const Map& other) const;
 
 private:
@@ -137,6 +138,19 @@ public:
 private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Map, Custom> data_;
 };
+
+inline std::size_t Map::size() const {
+    return entries_.size();
+}
+inline bool Map::empty() const {
+    return entries_.empty();
+}
+inline std::vector<Map::Entry>::const_iterator Map::begin() const {
+    return entries_.begin();
+}
+inline std::vector<Map::Entry>::const_iterator Map::end() const {
+    return entries_.end();
+}
 
 // Byte writer and reader of the box value encoding.
 class Writer {
