@@ -1,9 +1,9 @@
 #include "status/metrics/disk.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
-#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -253,14 +253,24 @@ bool DiskIO::operator==(const DiskIO& o) const {
 std::vector<DiskIOPiece> DiskIO::parse(std::string_view text, std::int64_t time) {
     std::vector<DiskIOPiece> out;
     text::forEachLine(text, [&](std::string_view line) {
-        line = text::trim(line);
-        if (line.empty()) return;
-        auto pieces = text::splitWs(line);
-        if (pieces.size() < 10 || pieces[2].starts_with("loop")) return;
-        auto read = text::parseUint(pieces[5]);
-        auto write = text::parseUint(pieces[9]);
+        // Only the first ten fields matter; no vector per line (this runs on
+        // every refresh for every block device).
+        std::array<std::string_view, 10> f;
+        std::size_t n = 0, i = 0;
+        while (n < f.size()) {
+            while (i < line.size() && text::isSpace(line[i]))
+                ++i;
+            if (i >= line.size()) break;
+            std::size_t start = i;
+            while (i < line.size() && !text::isSpace(line[i]))
+                ++i;
+            f[n++] = line.substr(start, i - start);
+        }
+        if (n < f.size() || f[2].starts_with("loop")) return;
+        auto read = text::parseUint(f[5]);
+        auto write = text::parseUint(f[9]);
         if (!read || !write) return;
-        out.push_back(DiskIOPiece{std::string(pieces[2]), *read, *write, time});
+        out.push_back(DiskIOPiece{std::string(f[2]), *read, *write, time});
     });
     return out;
 }
@@ -293,9 +303,6 @@ void DiskIO::onUpdate() {
         allSpeed.reset();
         return;
     }
-    std::unordered_map<std::string_view, const DiskIOPiece*> byName;
-    for (const DiskIOPiece& p : now())
-        byName.emplace(p.dev, &p);
     for (const DiskIOPiece& p : pre()) {
         bool counted = false;
         for (std::string_view prefix : sectorPrefixes)
@@ -303,11 +310,12 @@ void DiskIO::onUpdate() {
         // Partitions carry the same prefixes as their disks; counting both
         // would double the totals.
         if (!counted || !isWholeDisk(p.dev)) continue;
-        auto it = byName.find(p.dev);
-        if (it == byName.end()) continue;
-        std::int64_t dt = it->second->time - p.time;
-        allBytes_.first += counterRate(it->second->sectorsRead, p.sectorsRead, dt) * 512;
-        allBytes_.second += counterRate(it->second->sectorsWrite, p.sectorsWrite, dt) * 512;
+        const Sample& n = now();
+        auto it = std::find_if(n.begin(), n.end(), [&](const DiskIOPiece& x) { return x.dev == p.dev; });
+        if (it == n.end()) continue;
+        std::int64_t dt = it->time - p.time;
+        allBytes_.first += counterRate(it->sectorsRead, p.sectorsRead, dt) * 512;
+        allBytes_.second += counterRate(it->sectorsWrite, p.sectorsWrite, dt) * 512;
     }
     allSpeed = std::pair{bytes2Str(allBytes_.first) + "/s", bytes2Str(allBytes_.second) + "/s"};
 }
