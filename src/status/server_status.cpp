@@ -119,8 +119,12 @@ ServerStatus _getLinuxStatus(ServerStatusUpdateReq& req, StatusWarnings* warning
     });
     guard(warnings,
           "Linux disk I/O parsing failed: ", [&] { st.diskIO.update(DiskIO::parse(seg(T::diskio), time)); });
-    guard(warnings,
-          "Linux SMART parsing failed: ", [&] { st.diskSmart = DiskSmart::parse(seg(T::diskSmart)); });
+    guard(warnings, "Linux SMART parsing failed: ", [&] {
+        std::vector<std::string> local;
+        auto disks = DiskSmart::parse(seg(T::diskSmart), &local);
+        addWarnings(warnings, local);
+        st.diskSmart = std::move(disks);
+    });
     guard(warnings, "Linux NVIDIA GPU parsing failed: ", [&] {
         if (auto v = NvidiaSmi::fromXml(seg(T::nvidia))) st.nvidia = std::move(*v);
     });

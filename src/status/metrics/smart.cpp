@@ -1,11 +1,246 @@
 #include "status/metrics/smart.h"
 
+#include <regex>
+#include <stdexcept>
+
+#include "status/text_utils.h"
+
 namespace corvane {
 
-// TODO(smart parsing): the reader comes with the SMART work; until then no
-// disk is listed.
-std::vector<DiskSmart> DiskSmart::parse(std::string_view) {
-    return {};
+namespace {
+
+using Json = nlohmann::json;
+
+// Whole physical disks only; partitions and loop devices say nothing new
+// about the hardware.
+bool isWholeDisk(const std::string& name) {
+    static const std::regex patterns[] = {
+        std::regex("^/dev/sd[a-z]$"),    std::regex("^/dev/hd[a-z]$"), std::regex("^/dev/nvme\\d+n\\d+$"),
+        std::regex("^/dev/mmcblk\\d+$"), std::regex("^/dev/vd[a-z]$"), std::regex("^/dev/xvd[a-z]$"),
+    };
+    for (const auto& p : patterns)
+        if (std::regex_match(name, p)) return true;
+    return false;
+}
+
+const Json* child(const Json& j, const char* key) {
+    if (!j.is_object()) return nullptr;
+    auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
+const Json* path(const Json& j, const char* a, const char* b) {
+    const Json* x = child(j, a);
+    return x ? child(*x, b) : nullptr;
+}
+
+// Integer fields: absent or null is none, anything other than an integer
+// that fits 64 bits fails the disk.
+std::optional<std::int64_t> optInt(const Json& j, const char* key) {
+    const Json* v = child(j, key);
+    if (!v || v->is_null()) return std::nullopt;
+    if (v->is_number_unsigned()) {
+        auto u = v->get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT64_MAX))
+            throw std::invalid_argument(std::string(key) + " out of range");
+        return static_cast<std::int64_t>(u);
+    }
+    if (v->is_number_integer()) return v->get<std::int64_t>();
+    throw std::invalid_argument(std::string(key) + " is not an integer");
+}
+
+std::optional<std::string> optText(const Json* v) {
+    if (!v || v->is_null()) return std::nullopt;
+    if (!v->is_string()) throw std::invalid_argument("text expected");
+    return v->get<std::string>();
+}
+
+std::optional<std::int64_t> intOf(const std::optional<Json>& v) {
+    if (!v) return std::nullopt;
+    if (v->is_number_unsigned()) {
+        auto u = v->get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+        return static_cast<std::int64_t>(u);
+    }
+    if (v->is_number_integer()) return v->get<std::int64_t>();
+    return std::nullopt;
+}
+
+SmartAttribute readAttribute(const Json& a) {
+    SmartAttribute s;
+    s.id = optInt(a, "id");
+    s.name = a.at("name").get<std::string>();
+    s.value = optInt(a, "value");
+    s.worst = optInt(a, "worst");
+    s.thresh = optInt(a, "thresh");
+    s.whenFailed = optText(child(a, "when_failed"));
+    if (const Json* raw = child(a, "raw"); raw && raw->is_object()) {
+        if (const Json* v = child(*raw, "value"); v && !v->is_null()) s.rawValue = *v;
+        s.rawString = optText(child(*raw, "string"));
+    }
+    const Json* flags = child(a, "flags");
+    s.flags = SmartAttributeFlags::fromMap(flags && flags->is_object() ? *flags : Json::object());
+    return s;
+}
+
+std::map<std::string, SmartAttribute> readAttributes(const Json& report) {
+    std::map<std::string, SmartAttribute> out;
+    const Json* table = path(report, "ata_smart_attributes", "table");
+    if (!table || !table->is_array()) return out;
+    for (const Json& a : *table) {
+        if (!a.is_object() || !a.contains("name")) continue;
+        SmartAttribute s = readAttribute(a);
+        std::string name = s.name;
+        out.insert_or_assign(std::move(name), std::move(s));
+    }
+    return out;
+}
+
+std::optional<bool> verdictOfText(const std::string& text) {
+    std::string lower = text::toLower(text);
+    if (text::contains(lower, "pass") || text::contains(lower, "ok")) return true;
+    if (text::contains(lower, "fail")) return false;
+    return std::nullopt;
+}
+
+bool healthOf(const Json& report) {
+    if (const Json* st = child(report, "smart_status")) {
+        if (const Json* passed = child(*st, "passed"); passed && passed->is_boolean())
+            return passed->get<bool>();
+        if (const Json* status = child(*st, "status")) {
+            std::string t = status->is_string() ? status->get<std::string>() : status->dump();
+            if (auto v = verdictOfText(t)) return *v;
+        }
+        if (auto v = verdictOfText(st->is_string() ? st->get<std::string>() : st->dump())) return *v;
+    }
+    const Json* table = path(report, "ata_smart_attributes", "table");
+    if (table && table->is_array()) {
+        static const char* const critical[] = {"Reallocated_Sector_Ct", "Reallocated_Event_Count",
+                                               "Current_Pending_Sector", "Offline_Uncorrectable",
+                                               "UDMA_CRC_Error_Count"};
+        for (const Json& a : *table) {
+            if (!a.is_object()) continue;
+            if (const Json* wf = child(a, "when_failed"); wf && wf->is_string()) {
+                const std::string& w = wf->get_ref<const std::string&>();
+                if (!w.empty() && w != "never") return false;
+            }
+            const Json* name = child(a, "name");
+            if (!name || !name->is_string()) continue;
+            bool isCritical = false;
+            for (const char* c : critical)
+                isCritical = isCritical || name->get_ref<const std::string&>() == c;
+            if (!isCritical) continue;
+            const Json* value = child(a, "value");
+            const Json* thresh = child(a, "thresh");
+            if (!value || !thresh || !value->is_number() || !thresh->is_number()) continue;
+            if (thresh->get<double>() >= 1 && value->get<double>() < thresh->get<double>()) return false;
+        }
+    }
+    return true;
+}
+
+std::optional<double> temperatureOf(const Json& report, const std::map<std::string, SmartAttribute>& attrs) {
+    if (const Json* cur = path(report, "temperature", "current"); cur && cur->is_number())
+        return cur->get<double>();
+    auto it = attrs.find("Temperature_Celsius");
+    if (it == attrs.end()) return std::nullopt;
+    const SmartAttribute& a = it->second;
+    if (a.rawString) {
+        static const std::regex lead("^(\\d+(?:\\.\\d+)?)");
+        std::smatch m;
+        if (std::regex_search(*a.rawString, m, lead))
+            if (auto v = text::parseDouble(m.str(1))) return v;
+    }
+    if (a.rawValue && a.rawValue->is_number()) {
+        double v = a.rawValue->get<double>();
+        if (v < 150) return v;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> rawIntOf(const std::map<std::string, SmartAttribute>& attrs, const char* name) {
+    auto it = attrs.find(name);
+    return it == attrs.end() ? std::nullopt : intOf(it->second.rawValue);
+}
+
+DiskSmart readReport(Json report, const std::string& device) {
+    DiskSmart d;
+    d.device = device;
+    d.smartAttributes = readAttributes(report);
+    d.healthy = healthOf(report);
+    d.model = optText(child(report, "model_name"));
+    if (!d.model) d.model = optText(child(report, "model_family"));
+    if (!d.model) d.model = optText(path(report, "device", "model_name"));
+    d.serial = optText(child(report, "serial_number"));
+    if (!d.serial) d.serial = optText(path(report, "device", "serial_number"));
+    d.temperature = temperatureOf(report, d.smartAttributes);
+    const Json* pot = child(report, "power_on_time");
+    d.powerOnHours = pot ? optInt(*pot, "hours") : std::nullopt;
+    if (!d.powerOnHours) d.powerOnHours = rawIntOf(d.smartAttributes, "Power_On_Hours");
+    d.powerCycleCount = optInt(report, "power_cycle_count");
+    if (!d.powerCycleCount) d.powerCycleCount = rawIntOf(d.smartAttributes, "Power_Cycle_Count");
+    d.rawData = std::move(report);
+    return d;
+}
+
+} // namespace
+
+SmartAttributeFlags SmartAttributeFlags::fromMap(const nlohmann::json& map) {
+    SmartAttributeFlags f;
+    f.value = optInt(map, "value");
+    f.string = optText(child(map, "string"));
+    auto flag = [&](const char* key) {
+        const Json* v = child(map, key);
+        return v && v->is_boolean() && v->get<bool>();
+    };
+    f.prefailure = flag("prefailure");
+    f.updatedOnline = flag("updated_online");
+    f.performance = flag("performance");
+    f.errorRate = flag("error_rate");
+    f.eventCount = flag("event_count");
+    f.autoKeep = flag("auto_keep");
+    return f;
+}
+
+std::vector<DiskSmart> DiskSmart::parse(std::string_view text, std::vector<std::string>* warnings) {
+    std::vector<DiskSmart> out;
+    for (std::string_view piece : text::split(text, "\n\n")) {
+        piece = text::trim(piece);
+        if (piece.empty()) continue;
+        try {
+            Json report = Json::parse(piece);
+            if (!report.is_object()) throw std::invalid_argument("report is not a JSON object");
+            const Json* name = path(report, "device", "name");
+            std::string device = name && name->is_string() ? name->get<std::string>() : std::string();
+            if (!isWholeDisk(device)) continue;
+            out.push_back(readReport(std::move(report), device));
+        } catch (const std::exception& e) {
+            if (warnings) warnings->push_back(std::string("DiskSmart parse: ") + e.what());
+        }
+    }
+    return out;
+}
+
+namespace {
+std::optional<std::int64_t> derived(const DiskSmart& d, const char* name) {
+    return rawIntOf(d.smartAttributes, name);
+}
+} // namespace
+
+std::optional<std::int64_t> DiskSmart::ssdLifeLeft() const {
+    return derived(*this, "SSD_Life_Left");
+}
+std::optional<std::int64_t> DiskSmart::unsafeShutdownCount() const {
+    return derived(*this, "Unsafe_Shutdown_Count");
+}
+std::optional<std::int64_t> DiskSmart::averageEraseCount() const {
+    return derived(*this, "Average_Erase_Count");
+}
+std::optional<std::int64_t> DiskSmart::lifetimeReadsGiB() const {
+    return derived(*this, "Lifetime_Reads_GiB");
+}
+std::optional<std::int64_t> DiskSmart::lifetimeWritesGiB() const {
+    return derived(*this, "Lifetime_Writes_GiB");
 }
 
 namespace {

@@ -23,6 +23,10 @@ struct SmartAttributeFlags {
     bool autoKeep = false;
 
     bool operator==(const SmartAttributeFlags&) const = default;
+
+    // From the "flags" object of an attribute; a boolean is set only when its
+    // key holds exactly true.
+    static SmartAttributeFlags fromMap(const nlohmann::json& map);
 };
 
 struct SmartAttribute {
@@ -53,8 +57,16 @@ struct DiskSmart {
     bool operator==(const DiskSmart&) const = default;
 
     // The `diskSmart` segment: one JSON report per disk, separated by empty
-    // lines. Never throws.
-    static std::vector<DiskSmart> parse(std::string_view text);
+    // lines. Never throws; a report that cannot be read adds a warning
+    // ("DiskSmart parse: ...") and is left out.
+    static std::vector<DiskSmart> parse(std::string_view text, std::vector<std::string>* warnings = nullptr);
+
+    // Wear figures of SSDs: the raw value of the attribute when it is an integer.
+    std::optional<std::int64_t> ssdLifeLeft() const;
+    std::optional<std::int64_t> unsafeShutdownCount() const;
+    std::optional<std::int64_t> averageEraseCount() const;
+    std::optional<std::int64_t> lifetimeReadsGiB() const;
+    std::optional<std::int64_t> lifetimeWritesGiB() const;
 };
 
 // The JSON form with the keys of the record's fields.
