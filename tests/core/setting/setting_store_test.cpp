@@ -40,6 +40,11 @@ struct DefaultCase {
     Value expected;
 };
 
+// Test names in ctest show the case name, not the struct bytes.
+void PrintTo(const DefaultCase& c, std::ostream* os) {
+    *os << c.property;
+}
+
 #define SETTING(prop, storedKey, expected)                                                                   \
     DefaultCase {                                                                                            \
 #prop, storedKey,                                                                                      \
@@ -186,6 +191,11 @@ struct MigrationCase {
     std::vector<std::string> expectedCards;
     std::vector<Int> expectedButtons;
 };
+
+// Test names in ctest show the case name, not the struct bytes.
+void PrintTo(const MigrationCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MigrateByLevel : public SettingStoreTest, public ::testing::WithParamInterface<MigrationCase> {};
 

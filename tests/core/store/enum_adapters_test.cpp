@@ -14,6 +14,11 @@ struct ByteCase {
     Value expected;
 };
 
+// Test names in ctest show the case name, not the struct bytes.
+void PrintTo(const ByteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EnumStoreByte : public ::testing::TestWithParam<ByteCase> {};
 
 TEST_P(EnumStoreByte, ReadsAndWritesItsByte) {

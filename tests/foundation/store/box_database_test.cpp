@@ -11,8 +11,8 @@
 
 #include <sqlite3.h>
 
-#include "foundation/utils/crypto.h"
 #include "fixtures/store_env.h"
+#include "foundation/utils/crypto.h"
 
 namespace corvane::store {
 namespace {
@@ -164,6 +164,11 @@ struct DamageCase {
     int fromEnd;
     bool smallBoxSurvives;
 };
+
+// Test names in ctest show the case name, not the struct bytes.
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoxDatabaseDamage : public BoxDatabaseTest, public ::testing::WithParamInterface<DamageCase> {};
 

@@ -7,9 +7,9 @@
 
 #include <sqlite3.h>
 
+#include "fixtures/store_env.h"
 #include "foundation/store/props.h"
 #include "foundation/utils/crypto.h"
-#include "fixtures/store_env.h"
 
 namespace corvane::store {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/store/props.h"
 #include "fixtures/store_env.h"
+#include "foundation/store/props.h"
 
 namespace corvane::store {
 namespace {

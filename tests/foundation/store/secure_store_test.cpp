@@ -9,10 +9,10 @@
 #include <QProcessEnvironment>
 
 #include "fixtures/qt_app.h"
+#include "fixtures/store_env.h"
 #include "foundation/store/hive_store.h"
 #include "foundation/store/pref_store.h"
 #include "foundation/utils/crypto.h"
-#include "fixtures/store_env.h"
 
 namespace corvane::store {
 namespace {
@@ -81,6 +81,11 @@ struct KeySetupCase {
     bool opens;
     bool prefKeyRemains;
 };
+
+// Test names in ctest show the case name, not the struct bytes.
+void PrintTo(const KeySetupCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HiveEncSetup : public ::testing::TestWithParam<KeySetupCase> {};
 

@@ -42,6 +42,11 @@ struct RoundTripCase {
     const char* typeName;
 };
 
+// Test names in ctest show the case name, not the struct bytes.
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ValueRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(ValueRoundTrip, EncodesAndDecodesToEqualValue) {
@@ -99,6 +104,11 @@ struct BadBytesCase {
     std::string bytes;
     const char* error;
 };
+
+// Test names in ctest show the case name, not the struct bytes.
+void PrintTo(const BadBytesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ValueBadBytes : public ::testing::TestWithParam<BadBytesCase> {};
 
