@@ -54,6 +54,13 @@ Env& env() {
     return *e;
 }
 
+// Connections close on their own threads; wait for them so that the next
+// measurement (and the process exit) starts from nothing.
+void drain() {
+    while (SSHClient::liveConnectionCount() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 void check(bool ok, benchmark::State& state, const char* what) {
     if (!ok) state.SkipWithError(what);
 }
@@ -67,6 +74,8 @@ void BM_Exec_Ours(benchmark::State& state) {
         f.waitForFinished();
         benchmark::DoNotOptimize(f.result());
     }
+    client.reset();
+    drain();
 }
 BENCHMARK(BM_Exec_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -88,6 +97,10 @@ void BM_Connect_Ours(benchmark::State& state) {
         auto f = SSHClientX::run(*client, "true");
         f.waitForFinished();
         benchmark::DoNotOptimize(f.result());
+        client.reset();
+        state.PauseTiming();
+        drain();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_Connect_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -120,6 +133,7 @@ void BM_Concurrent200_Ours(benchmark::State& state) {
         }
         check(ok == 200, state, "not every connection ran its command");
         clients.clear();
+        drain();
     }
     rusage ru{};
     ::getrusage(RUSAGE_SELF, &ru);

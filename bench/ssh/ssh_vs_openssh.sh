@@ -6,11 +6,16 @@ set -eu
 build=${1:?build directory}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-"$build/bench/bench_ssh" --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json \
+out2=$(mktemp)
+trap 'rm -f "$out" "$out2"' EXIT
+"$build/bench/bench_ssh" --benchmark_filter='Exec|Connect' --benchmark_out="$out" --benchmark_out_format=json \
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true >/dev/null
-python3 - "$out" <<'PY'
+"$build/bench/bench_ssh" --benchmark_filter='Concurrent' --benchmark_out="$out2" --benchmark_out_format=json \
+    >/dev/null
+python3 - "$out" "$out2" <<'PY'
 import json, sys
 runs = {b["run_name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"}
+runs.update({b["run_name"]: b for b in json.load(open(sys.argv[2]))["benchmarks"]})
 def find(prefix): return next(v for k, v in runs.items() if k.startswith(prefix + "/") or k == prefix)
 def ms(name): return find(name)["real_time"]
 def line(label, ours, theirs, goal):

@@ -19,9 +19,15 @@ State& state() {
 
 bool TryLimiter::canTry(const std::string& id) {
     auto& s = state();
-    std::lock_guard l(s.m);
-    int limit = s.source ? s.source() : 2;
+    std::function<int()> source;
+    {
+        std::lock_guard l(s.m);
+        source = s.source;
+    }
+    // The source reads a setting: not under our lock.
+    int limit = source ? source() : 2;
     if (limit <= 0) return true;
+    std::lock_guard l(s.m);
     auto it = s.counts.find(id);
     return (it == s.counts.end() ? 0 : it->second) < limit;
 }
