@@ -30,14 +30,14 @@ std::string consoleLine(const log::Record& record) {
     return line;
 }
 
-void lprint(std::string_view message, std::string_view tag, std::source_location location) {
+void lprint(std::string_view message, std::string_view tag, SourcePos location) {
     std::string text(message);
     if (!tag.empty()) text.append("\t").append(tag);
 
     std::error_code ec;
     const std::string cwd = std::filesystem::current_path(ec).string();
     const std::string line =
-        sourcePosition(location.file_name(), location.line(), ec ? std::string() : cwd) + text;
+        sourcePosition(location.file, location.line, ec ? std::string() : cwd) + text;
     std::fprintf(stdout, "%s\n", line.c_str());
     std::fflush(stdout);
 

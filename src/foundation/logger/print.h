@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -11,12 +10,22 @@
 // site (a default argument), so wrappers pass their own caller's location on.
 namespace corvane {
 
+// The caller's file and line. std::source_location would do, but clang 14
+// (the fuzzing compiler here) lacks it; the builtins exist in GCC, Clang and MSVC.
+struct SourcePos {
+    const char* file;
+    unsigned line;
+    static SourcePos current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+        return {file, line};
+    }
+};
+
 void lprint(std::string_view message, std::string_view tag = {},
-            std::source_location location = std::source_location::current());
+            SourcePos location = SourcePos::current());
 
 // As lprint, in debug builds only.
 inline void dprint(std::string_view message, std::string_view tag = {},
-                   std::source_location location = std::source_location::current()) {
+                   SourcePos location = SourcePos::current()) {
 #ifdef NDEBUG
     (void)message;
     (void)tag;
