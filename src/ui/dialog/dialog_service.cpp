@@ -1,0 +1,161 @@
+#include "ui/dialog/dialog_service.h"
+
+#include "foundation/logger/logger.h"
+
+#include <QFutureWatcher>
+#include <QTimer>
+#include <QUnhandledException>
+
+#include <exception>
+
+namespace corvane::ui {
+
+DialogService::DialogService(QObject* parent) : QObject(parent) {}
+
+DialogService::~DialogService() {
+    // Whoever awaits still gets an answer.
+    const auto pending = std::exchange(pending_, {});
+    for (const auto& onAnswer : pending)
+        onAnswer(QVariant());
+}
+
+void DialogService::attachHost(bool attached) {
+    if (attached == hostAttached_) return;
+    hostAttached_ = attached;
+    if (!attached) {
+        const auto pending = std::exchange(pending_, {});
+        for (const auto& onAnswer : pending)
+            onAnswer(QVariant());
+    }
+    Q_EMIT hostAttachedChanged();
+}
+
+int DialogService::request(const QString& kind, const QVariantMap& args,
+                           std::function<void(const QVariant&)> onAnswer) {
+    if (!hostAttached_) {
+        onAnswer(QVariant());
+        return 0;
+    }
+    const int id = nextId_++;
+    pending_.insert(id, std::move(onAnswer));
+    Q_EMIT requested(id, kind, args);
+    return id;
+}
+
+void DialogService::answer(int id, const QVariant& value) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;
+    auto onAnswer = std::move(it.value());
+    pending_.erase(it);
+    onAnswer(value);
+}
+
+QFuture<std::optional<QString>> DialogService::askPassword(const QString& key, const QString& title,
+                                                           const QString& label) {
+    auto promise = std::make_shared<QPromise<std::optional<QString>>>();
+    promise->start();
+    auto future = promise->future();
+    const QVariantMap args{{QStringLiteral("title"), title},
+                           {QStringLiteral("label"), label},
+                           {QStringLiteral("initial"), passwords_.value(key)}};
+    request(QStringLiteral("password"), args, [this, key, promise](const QVariant& value) {
+        std::optional<QString> out;
+        if (value.typeId() == QMetaType::QString) {
+            out = value.toString();
+            passwords_.insert(key, *out);
+        }
+        promise->addResult(out);
+        promise->finish();
+    });
+    return future;
+}
+
+QFuture<bool> DialogService::confirm(const QString& title, const QString& text) {
+    auto promise = std::make_shared<QPromise<bool>>();
+    promise->start();
+    auto future = promise->future();
+    request(QStringLiteral("confirm"), {{QStringLiteral("title"), title}, {QStringLiteral("text"), text}},
+            [promise](const QVariant& value) {
+                promise->addResult(value.toBool());
+                promise->finish();
+            });
+    return future;
+}
+
+void DialogService::showError(const QString& title, const QString& text) {
+    request(QStringLiteral("error"), {{QStringLiteral("title"), title}, {QStringLiteral("text"), text}},
+            [](const QVariant&) {});
+}
+
+void DialogService::snack(const QString& text) {
+    if (hostAttached_) Q_EMIT snackRequested(text);
+}
+
+QFuture<LoadingOutcome> DialogService::loading(QFuture<QVariant> operation, const QString& errorTitle,
+                                               std::chrono::milliseconds limit) {
+    auto promise = std::make_shared<QPromise<LoadingOutcome>>();
+    promise->start();
+    auto future = promise->future();
+    const int id = request(QStringLiteral("loading"), {}, [](const QVariant&) {});
+
+    auto done = std::make_shared<bool>(false);
+    auto finish = [this, id, promise, done, errorTitle](LoadingOutcome outcome) {
+        if (*done) return;
+        *done = true;
+        if (id) {
+            pending_.remove(id);
+            Q_EMIT closeRequested(id);
+        }
+        if (!outcome.error.isEmpty()) {
+            log::Logger::app().warning("Loading dialog", outcome.error.toStdString());
+            showError(errorTitle.isEmpty() ? qtTrId("fail") : errorTitle, outcome.error);
+        }
+        promise->addResult(outcome);
+        promise->finish();
+    };
+
+    auto* watcher = new QFutureWatcher<QVariant>(this);
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(watcher, &QFutureWatcher<QVariant>::finished, this, [watcher, timer, operation, finish] {
+        timer->stop();
+        timer->deleteLater();
+        watcher->deleteLater();
+        LoadingOutcome outcome;
+        try {
+            // Rethrows what the operation failed with.
+            QFuture<QVariant>(operation).waitForFinished();
+            if (operation.resultCount() > 0) {
+                outcome.result = operation.result();
+            } else if (operation.isCanceled()) {
+                outcome.error = QStringLiteral("Canceled");
+            }
+        } catch (const QUnhandledException& e) {
+            // QtConcurrent wraps what it did not know; the message is inside.
+            try {
+                if (e.exception()) std::rethrow_exception(e.exception());
+                outcome.error = QStringLiteral("Unknown error");
+            } catch (const std::exception& inner) {
+                outcome.error = QString::fromUtf8(inner.what());
+            } catch (...) {
+                outcome.error = QStringLiteral("Unknown error");
+            }
+        } catch (const std::exception& e) {
+            outcome.error = QString::fromUtf8(e.what());
+        } catch (...) {
+            outcome.error = QStringLiteral("Unknown error");
+        }
+        finish(outcome);
+    });
+    connect(timer, &QTimer::timeout, this, [watcher, timer, finish, limit] {
+        watcher->disconnect();
+        watcher->deleteLater();
+        timer->deleteLater();
+        finish({QVariant(), qtTrId("loadingTimeout").arg(limit.count() / 1000.0)});
+    });
+    timer->start(limit);
+    watcher->setFuture(operation);
+    return future;
+}
+
+} // namespace corvane::ui

@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="server">
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message id="file">
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message id="snippet">
+        <source>Snippet</source>
+        <translation>Extrait</translation>
+    </message>
+    <message id="setting">
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message id="license">
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+    <message id="feedback">
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message id="madeWithLove">
+        <source>Made with ❤️ by %1</source>
+        <translation>Fait avec ❤️ par %1</translation>
+    </message>
+    <message id="percentOfSize">
+        <source>%1% of %2</source>
+        <translation>%1 % de %2</translation>
+    </message>
+    <message id="fileTooLarge">
+        <source>File '%1' too large %2, max %3</source>
+        <translation>Fichier '%1' trop volumineux %2, max %3</translation>
+    </message>
+    <message id="dockerStatusRunningFmt">
+        <source>%1 container running.</source>
+        <translation>%1 conteneur(s) en cours d'exécution.</translation>
+    </message>
+    <message id="spentTime">
+        <source>Spent time: %1</source>
+        <translation>Temps écoulé : %1</translation>
+    </message>
+    <message id="switchTo">
+        <source>Switch to %1</source>
+        <translation>Passer à %1</translation>
+    </message>
+</context>
+</TS>

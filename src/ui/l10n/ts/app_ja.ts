@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="server">
+        <source>Server</source>
+        <translation>サーバー</translation>
+    </message>
+    <message id="file">
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message id="snippet">
+        <source>Snippet</source>
+        <translation>スニペット</translation>
+    </message>
+    <message id="setting">
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>このアプリについて</translation>
+    </message>
+    <message id="license">
+        <source>License</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message id="feedback">
+        <source>Feedback</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message id="madeWithLove">
+        <source>Made with ❤️ by %1</source>
+        <translation>%1 が ❤️ を込めて作りました</translation>
+    </message>
+    <message id="percentOfSize">
+        <source>%1% of %2</source>
+        <translation>%2 の %1%</translation>
+    </message>
+    <message id="fileTooLarge">
+        <source>File '%1' too large %2, max %3</source>
+        <translation>ファイル '%1' が大きすぎます %2、最大 %3</translation>
+    </message>
+    <message id="dockerStatusRunningFmt">
+        <source>%1 container running.</source>
+        <translation>%1 個のコンテナが実行中です。</translation>
+    </message>
+    <message id="spentTime">
+        <source>Spent time: %1</source>
+        <translation>所要時間: %1</translation>
+    </message>
+    <message id="switchTo">
+        <source>Switch to %1</source>
+        <translation>%1 に切り替え</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="server">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="file">
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message id="snippet">
+        <source>Snippet</source>
+        <translation>Fragment</translation>
+    </message>
+    <message id="setting">
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message id="license">
+        <source>License</source>
+        <translation>Licentie</translation>
+    </message>
+    <message id="feedback">
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message id="madeWithLove">
+        <source>Made with ❤️ by %1</source>
+        <translation>Met ❤️ gemaakt door %1</translation>
+    </message>
+    <message id="percentOfSize">
+        <source>%1% of %2</source>
+        <translation>%1% van %2</translation>
+    </message>
+    <message id="fileTooLarge">
+        <source>File '%1' too large %2, max %3</source>
+        <translation>Bestand '%1' te groot %2, max %3</translation>
+    </message>
+    <message id="dockerStatusRunningFmt">
+        <source>%1 container running.</source>
+        <translation>%1 container(s) actief.</translation>
+    </message>
+    <message id="spentTime">
+        <source>Spent time: %1</source>
+        <translation>Bestede tijd: %1</translation>
+    </message>
+    <message id="switchTo">
+        <source>Switch to %1</source>
+        <translation>Overschakelen naar %1</translation>
+    </message>
+</context>
+</TS>

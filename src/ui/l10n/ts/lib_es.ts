@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="fail">
+        <source>Failure</source>
+        <translation>Fallo</translation>
+    </message>
+    <message id="pwd">
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Éxito</translation>
+    </message>
+    <message id="empty">
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+    <message id="unknown">
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="attention">
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message id="log">
+        <source>Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message id="askClearLogs">
+        <source>Clear logs?</source>
+        <translation>¿Borrar los registros?</translation>
+    </message>
+    <message id="authRequired">
+        <source>Authentication required</source>
+        <translation>Autenticación requerida</translation>
+    </message>
+    <message id="unlock">
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message id="loadingTimeout">
+        <source>Timed out after %1 s</source>
+        <translation>Tiempo agotado tras %1 s</translation>
+    </message>
+    <message id="askContinue">
+        <source>%1. Continue?</source>
+        <translation>%1. ¿Continuar?</translation>
+    </message>
+    <message id="actionAndAction">
+        <source>%1 and then %2?</source>
+        <translation>¿%1 y luego %2?</translation>
+    </message>
+    <message id="notExistFmt">
+        <source>%1 not exist</source>
+        <translation>%1 no existe</translation>
+    </message>
+    <message id="versionHasUpdate">
+        <source>Found: v1.0.%1, click to update</source>
+        <translation>Encontrada: v1.0.%1, pulsa para actualizar</translation>
+    </message>
+    <message id="versionUpdated">
+        <source>Current: v1.0.1206, is up to date</source>
+        <translation>Actual: v1.0.1206, está actualizada</translation>
+    </message>
+    <message id="versionUnknownUpdate">
+        <source>Current: v1.0.1206, click to check updates</source>
+        <translation>Actual: v1.0.1206, pulsa para buscar actualizaciones</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message id="fail">
+        <source>Failure</source>
+        <translation>失敗</translation>
+    </message>
+    <message id="pwd">
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message id="empty">
+        <source>Empty</source>
+        <translation>空です</translation>
+    </message>
+    <message id="unknown">
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="attention">
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message id="log">
+        <source>Logs</source>
+        <translation>ログ</translation>
+    </message>
+    <message id="askClearLogs">
+        <source>Clear logs?</source>
+        <translation>ログを消去しますか？</translation>
+    </message>
+    <message id="authRequired">
+        <source>Authentication required</source>
+        <translation>認証が必要です</translation>
+    </message>
+    <message id="unlock">
+        <source>Unlock</source>
+        <translation>ロック解除</translation>
+    </message>
+    <message id="loadingTimeout">
+        <source>Timed out after %1 s</source>
+        <translation>%1 秒でタイムアウトしました</translation>
+    </message>
+    <message id="askContinue">
+        <source>%1. Continue?</source>
+        <translation>%1。続行しますか？</translation>
+    </message>
+    <message id="actionAndAction">
+        <source>%1 and then %2?</source>
+        <translation>%1してから%2しますか？</translation>
+    </message>
+    <message id="notExistFmt">
+        <source>%1 not exist</source>
+        <translation>%1 は存在しません</translation>
+    </message>
+    <message id="versionHasUpdate">
+        <source>Found: v1.0.%1, click to update</source>
+        <translation>v1.0.%1 が見つかりました。クリックして更新</translation>
+    </message>
+    <message id="versionUpdated">
+        <source>Current: v1.0.1206, is up to date</source>
+        <translation>現在: v1.0.1206、最新です</translation>
+    </message>
+    <message id="versionUnknownUpdate">
+        <source>Current: v1.0.1206, click to check updates</source>
+        <translation>現在: v1.0.1206、クリックして更新を確認</translation>
+    </message>
+</context>
+</TS>

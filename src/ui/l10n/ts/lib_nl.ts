@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message id="fail">
+        <source>Failure</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message id="pwd">
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Gelukt</translation>
+    </message>
+    <message id="empty">
+        <source>Empty</source>
+        <translation>Leeg</translation>
+    </message>
+    <message id="unknown">
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message id="attention">
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message id="log">
+        <source>Logs</source>
+        <translation>Logboek</translation>
+    </message>
+    <message id="askClearLogs">
+        <source>Clear logs?</source>
+        <translation>Logboek wissen?</translation>
+    </message>
+    <message id="authRequired">
+        <source>Authentication required</source>
+        <translation>Verificatie vereist</translation>
+    </message>
+    <message id="unlock">
+        <source>Unlock</source>
+        <translation>Ontgrendelen</translation>
+    </message>
+    <message id="loadingTimeout">
+        <source>Timed out after %1 s</source>
+        <translation>Time-out na %1 s</translation>
+    </message>
+    <message id="askContinue">
+        <source>%1. Continue?</source>
+        <translation>%1. Doorgaan?</translation>
+    </message>
+    <message id="actionAndAction">
+        <source>%1 and then %2?</source>
+        <translation>%1 en daarna %2?</translation>
+    </message>
+    <message id="notExistFmt">
+        <source>%1 not exist</source>
+        <translation>%1 bestaat niet</translation>
+    </message>
+    <message id="versionHasUpdate">
+        <source>Found: v1.0.%1, click to update</source>
+        <translation>Gevonden: v1.0.%1, klik om bij te werken</translation>
+    </message>
+    <message id="versionUpdated">
+        <source>Current: v1.0.1206, is up to date</source>
+        <translation>Huidig: v1.0.1206, is up-to-date</translation>
+    </message>
+    <message id="versionUnknownUpdate">
+        <source>Current: v1.0.1206, click to check updates</source>
+        <translation>Huidig: v1.0.1206, klik om op updates te controleren</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message id="fail">
+        <source>Failure</source>
+        <translation>Невдача</translation>
+    </message>
+    <message id="pwd">
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Успішно</translation>
+    </message>
+    <message id="empty">
+        <source>Empty</source>
+        <translation>Порожньо</translation>
+    </message>
+    <message id="unknown">
+        <source>Unknown</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message id="attention">
+        <source>Attention</source>
+        <translation>Увага</translation>
+    </message>
+    <message id="log">
+        <source>Logs</source>
+        <translation>Журнал</translation>
+    </message>
+    <message id="askClearLogs">
+        <source>Clear logs?</source>
+        <translation>Очистити журнал?</translation>
+    </message>
+    <message id="authRequired">
+        <source>Authentication required</source>
+        <translation>Потрібна автентифікація</translation>
+    </message>
+    <message id="unlock">
+        <source>Unlock</source>
+        <translation>Розблокувати</translation>
+    </message>
+    <message id="loadingTimeout">
+        <source>Timed out after %1 s</source>
+        <translation>Час очікування вичерпано через %1 с</translation>
+    </message>
+    <message id="askContinue">
+        <source>%1. Continue?</source>
+        <translation>%1. Продовжити?</translation>
+    </message>
+    <message id="actionAndAction">
+        <source>%1 and then %2?</source>
+        <translation>%1, а потім %2?</translation>
+    </message>
+    <message id="notExistFmt">
+        <source>%1 not exist</source>
+        <translation>%1 не існує</translation>
+    </message>
+    <message id="versionHasUpdate">
+        <source>Found: v1.0.%1, click to update</source>
+        <translation>Знайдено v1.0.%1, натисніть для оновлення</translation>
+    </message>
+    <message id="versionUpdated">
+        <source>Current: v1.0.1206, is up to date</source>
+        <translation>Поточна: v1.0.1206, оновлень немає</translation>
+    </message>
+    <message id="versionUnknownUpdate">
+        <source>Current: v1.0.1206, click to check updates</source>
+        <translation>Поточна: v1.0.1206, натисніть, щоб перевірити оновлення</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="ok">
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message id="fail">
+        <source>Failure</source>
+        <translation>失敗</translation>
+    </message>
+    <message id="pwd">
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message id="empty">
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message id="unknown">
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message id="attention">
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message id="log">
+        <source>Logs</source>
+        <translation>日誌</translation>
+    </message>
+    <message id="askClearLogs">
+        <source>Clear logs?</source>
+        <translation>清除日誌？</translation>
+    </message>
+    <message id="authRequired">
+        <source>Authentication required</source>
+        <translation>需要身分驗證</translation>
+    </message>
+    <message id="unlock">
+        <source>Unlock</source>
+        <translation>解鎖</translation>
+    </message>
+    <message id="loadingTimeout">
+        <source>Timed out after %1 s</source>
+        <translation>%1 秒後逾時</translation>
+    </message>
+    <message id="askContinue">
+        <source>%1. Continue?</source>
+        <translation>%1。繼續嗎？</translation>
+    </message>
+    <message id="actionAndAction">
+        <source>%1 and then %2?</source>
+        <translation>%1，然後%2？</translation>
+    </message>
+    <message id="notExistFmt">
+        <source>%1 not exist</source>
+        <translation>%1 不存在</translation>
+    </message>
+    <message id="versionHasUpdate">
+        <source>Found: v1.0.%1, click to update</source>
+        <translation>發現：v1.0.%1，點擊更新</translation>
+    </message>
+    <message id="versionUpdated">
+        <source>Current: v1.0.1206, is up to date</source>
+        <translation>目前：v1.0.1206，已是最新</translation>
+    </message>
+    <message id="versionUnknownUpdate">
+        <source>Current: v1.0.1206, click to check updates</source>
+        <translation>目前：v1.0.1206，點擊檢查更新</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,51 @@
+#include "ui/nav/route_table.h"
+
+namespace corvane::ui {
+
+namespace {
+const QString placeholder = QStringLiteral("nav/PlaceholderPage.qml");
+}
+
+const std::vector<RouteDef>& routeTable() {
+    static const std::vector<RouteDef> table = {
+        {"/settings", "nav/SettingsStandInPage.qml", RouteArg::none, "#setting"},
+        {"/settings/android", placeholder, RouteArg::none, "Android"},
+        {"/settings/ios", placeholder, RouteArg::none, "iOS"},
+        {"/settings/order/server", placeholder, RouteArg::none, "Server order"},
+        {"/settings/order/server_detail", placeholder, RouteArg::none, "Detail card order"},
+        {"/setting/seq/srv_func", placeholder, RouteArg::none, "Function button order"},
+        {"/settings/ssh_virt_key", placeholder, RouteArg::none, "Virtual keys"},
+        {"/servers/edit", placeholder, RouteArg::optional, "Server edit"},
+        {"/servers/detail", placeholder, RouteArg::required, "Server detail"},
+        {"/ssh/page", placeholder, RouteArg::required, "SSH"},
+        {"/sftp", placeholder, RouteArg::required, "SFTP"},
+        {"/sftp/mission", placeholder, RouteArg::none, "SFTP transfers"},
+        {"/files/local", placeholder, RouteArg::optional, "#file"},
+        {"/editor", placeholder, RouteArg::required, "Editor"},
+        {"/container", placeholder, RouteArg::required, "Containers"},
+        {"/process", placeholder, RouteArg::required, "Processes"},
+        {"/systemd", placeholder, RouteArg::required, "Systemd"},
+        {"/iperf", placeholder, RouteArg::required, "iperf"},
+        {"/pve", placeholder, RouteArg::required, "PVE"},
+        {"/snippets/edit", placeholder, RouteArg::optional, "#snippet"},
+        {"/private_key/edit", placeholder, RouteArg::optional, "Private key"},
+        {"/kv_editor", placeholder, RouteArg::required, "Key-value editor"},
+        {"/barcode_scan", placeholder, RouteArg::required, "QR scanner"},
+        {"/local_auth", "lock/LockPage.qml", RouteArg::required, "#authRequired"},
+        {"/debug", "debug/DebugPage.qml", RouteArg::none, "#log"},
+    };
+    return table;
+}
+
+const RouteDef* findRoute(const QString& path) {
+    for (const RouteDef& route : routeTable()) {
+        if (route.path == path) return &route;
+    }
+    return nullptr;
+}
+
+QUrl pageUrl(const RouteDef& route) {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Corvane/qml/") + route.page);
+}
+
+} // namespace corvane::ui

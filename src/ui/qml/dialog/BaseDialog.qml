@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane
+
+// A modal dialog of the dialog service: answers once, with finished(value).
+Dialog {
+    id: root
+    property int requestId: 0
+    property var args: ({})
+    property bool answered: false
+    signal finished(var value)
+
+    function answer(value) {
+        if (answered) return
+        answered = true
+        finished(value)
+        close()
+    }
+
+    modal: true
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 48 : 420, 420)
+    title: args.title || ""
+    onRejected: answer(undefined)
+    onClosed: answer(undefined)
+    background: Rectangle {
+        radius: 28
+        color: Shell.theme.dialogBackground
+    }
+}

@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane
+
+// The root page: four tabs in a pager that only the tab controls move, a
+// rail on wide layouts, a bottom bar on phones, neither in full screen.
+Page {
+    id: root
+    objectName: "homePage"
+
+    readonly property bool phone: Shell.home.isPhone(width)
+    readonly property bool fullScreen: Shell.settings.fullScreen
+    readonly property var tabs: [
+        { label: qsTrId("server"), icon: "server" },
+        { label: "SSH", icon: "ssh" },
+        { label: qsTrId("file"), icon: "file" },
+        { label: qsTrId("snippet"), icon: "snippet" }
+    ]
+    property alias pagerPage: pager.page
+
+    background: Rectangle {
+        color: Shell.theme.pageBackground
+        Behavior on color { ColorAnimation { duration: 200 } }
+    }
+
+    Component.onCompleted: Qt.callLater(Shell.home.afterFirstLayout)
+
+    NavRail {
+        id: rail
+        objectName: "navRail"
+        visible: !root.phone && !root.fullScreen
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        tabs: root.tabs
+        currentIndex: Shell.home.currentIndex
+        onSelected: index => Shell.home._onDestinationSelected(index)
+    }
+
+    Item {
+        id: pager
+        objectName: "pager"
+        // The page the pager shows (or moves to).
+        property int page: Shell.home.currentIndex
+        anchors.left: rail.visible ? rail.right : parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: bar.visible ? bar.top : parent.bottom
+        clip: true
+
+        onWidthChanged: if (!slide.running) strip.x = -page * width
+
+        Connections {
+            target: Shell.home
+            function onMoveTo(index, durationMs) {
+                pager.page = index
+                slide.stop()
+                slide.to = -index * pager.width
+                slide.duration = durationMs
+                slide.start()
+            }
+        }
+
+        NumberAnimation {
+            id: slide
+            target: strip
+            property: "x"
+            // Fast at first, then a long, slow settle.
+            easing.type: Easing.OutExpo
+            onFinished: {
+                // Keyboard focus does not stay on a page that went away.
+                root.forceActiveFocus()
+                Shell.home.onPageChanged(pager.page)
+                Shell.home.finishSwitch()
+            }
+        }
+
+        Row {
+            id: strip
+            x: -pager.page * pager.width
+            height: parent.height
+            TabStandIn {
+                objectName: "tabServer"
+                width: pager.width
+                height: pager.height
+                title: root.tabs[0].label
+                iconName: "server"
+                textScale: Shell.theme.textFactor
+            }
+            TabStandIn {
+                objectName: "tabSsh"
+                width: pager.width
+                height: pager.height
+                title: root.tabs[1].label
+                iconName: "ssh"
+            }
+            TabStandIn {
+                objectName: "tabFile"
+                width: pager.width
+                height: pager.height
+                title: root.tabs[2].label
+                iconName: "file"
+            }
+            TabStandIn {
+                objectName: "tabSnippet"
+                width: pager.width
+                height: pager.height
+                title: root.tabs[3].label
+                iconName: "snippet"
+            }
+        }
+    }
+
+    BottomNavBar {
+        id: bar
+        objectName: "bottomBar"
+        visible: root.phone && !root.fullScreen
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: visible ? 61.6 : 0
+        tabs: root.tabs
+        currentIndex: Shell.home.currentIndex
+        onSelected: index => Shell.home._onDestinationSelected(index)
+    }
+
+    // Phones reach the settings from the server tab's corner.
+    IconButton {
+        objectName: "phoneSettings"
+        visible: root.phone && !root.fullScreen
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 12
+        iconName: "settings"
+        tip: qsTrId("setting")
+        onClicked: Shell.router.push("/settings")
+    }
+}

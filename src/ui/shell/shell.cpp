@@ -1,0 +1,64 @@
+#include "ui/shell/shell.h"
+
+#include "foundation/model/rnode.h"
+#include "foundation/platform/pfs.h"
+#include "ui/l10n/l10n.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPalette>
+
+namespace corvane::ui {
+
+Shell::Shell(Deps deps, QObject* parent)
+    : QObject(parent), settings_(deps.settings), theme_(settings_), debugLog_(deps.debug),
+      deviceLocales_(QLocale::system().uiLanguages()) {
+    home_ = std::make_unique<HomeController>(
+        HomeController::Deps{settings_, router_, deps.bioAuth, deps.wakeLock, deps.services}, deps.initialTab,
+        deps.mobileLifecycle);
+    theme_.setSystemDark(Theme::platformIsDark());
+    theme_.setSystemAccent(QGuiApplication::palette().color(QPalette::Highlight));
+    connect(&settings_, &UiSettings::localeChanged, this, &Shell::applyLocale);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, home_.get(),
+            &HomeController::onApplicationStateChanged);
+    appListener_ = RNodes::app().addListener([this] { rebuild(); });
+    applyLocale();
+    instance_ = this;
+}
+
+Shell::~Shell() {
+    RNodes::app().removeListener(appListener_);
+    if (instance_ == this) instance_ = nullptr;
+    home_.reset();
+}
+
+Shell* Shell::create(QQmlEngine* engine, QJSEngine*) {
+    Q_ASSERT(instance_);
+    QJSEngine::setObjectOwnership(instance_, QJSEngine::CppOwnership);
+    instance_->attachEngine(engine);
+    return instance_;
+}
+
+bool Shell::isDesktop() {
+    return Pfs::isDesktop;
+}
+
+void Shell::attachEngine(QQmlEngine* engine) {
+    translations_.setEngine(engine);
+}
+
+void Shell::rebuild() {
+    theme_.refresh();
+    applyLocale();
+}
+
+void Shell::applyLocale() {
+    translations_.use(l10n::chooseLocale(settings_.locale(), deviceLocales_));
+}
+
+void Shell::setDeviceLocales(QStringList locales) {
+    deviceLocales_ = std::move(locales);
+    applyLocale();
+}
+
+} // namespace corvane::ui

@@ -1,0 +1,46 @@
+#include "test_hooks.h"
+
+#include "foundation/debug/debug_provider.h"
+#include "ui/settings/settings_backend.h"
+#include "ui/shell/shell.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(CorvanePlugin)
+
+// One shell per test file, with a phone's life cycle so the lock-again rule
+// can be driven.
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        shell_.reset();
+        hooks_ = std::make_unique<TestHooks>();
+        settings_ = std::make_unique<corvane::ui::MemorySettingsBackend>();
+        shell_ = std::make_unique<corvane::ui::Shell>(corvane::ui::Shell::Deps{
+            *settings_, *hooks_, wake_, *hooks_, corvane::DebugProvider::instance(), 0, true});
+        hooks_->setState = [this](Qt::ApplicationState s) { shell_->home()->onApplicationStateChanged(s); };
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("TestHooks"), hooks_.get());
+    }
+
+    void cleanupTestCase() { shell_.reset(); }
+
+private:
+    NoWakeLock wake_;
+    std::unique_ptr<TestHooks> hooks_;
+    std::unique_ptr<corvane::ui::MemorySettingsBackend> settings_;
+    std::unique_ptr<corvane::ui::Shell> shell_;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(corvane_ui, Setup)
+
+#include "quick_main.moc"

@@ -1,0 +1,157 @@
+// Renders the home screen (and two routed pages) at phone, tablet and
+// desktop widths in the light, dark and pure-black themes to PNG files, and
+// fails when a page does not load or comes out empty.
+
+#include "foundation/debug/debug_provider.h"
+#include "ui/platform/bio_auth.h"
+#include "ui/platform/home_services.h"
+#include "ui/platform/wake_lock.h"
+#include "ui/settings/settings_backend.h"
+#include "ui/shell/shell.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(CorvanePlugin)
+
+namespace {
+
+using namespace corvane::ui;
+
+class IdleWakeLock : public WakeLock {
+public:
+    void acquire(const QString&) override {}
+    void release() override {}
+    bool held() const override { return false; }
+};
+
+struct Shot {
+    QString name;
+    int width;
+    int height;
+    int themeMode;
+    QString route; // empty: the home screen
+    QString locale;
+};
+
+// Enough different colours that something was drawn besides the background.
+bool looksRendered(const QImage& image, QString* why) {
+    if (image.isNull() || image.width() < 10) {
+        *why = "no image";
+        return false;
+    }
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(line[x]);
+    }
+    if (colours.size() < 20) {
+        *why = QStringLiteral("only %1 colours").arg(colours.size());
+        return false;
+    }
+    return true;
+}
+
+bool takeShot(const Shot& shot, const QString& dir) {
+    MemorySettingsBackend settings;
+    settings.write("themeMode", shot.themeMode);
+    settings.write("hideTitleBar", shot.width >= 1199);
+    if (!shot.locale.isEmpty()) settings.write("locale", shot.locale);
+    UnavailableBioAuth bio;
+    IdleWakeLock wake;
+    HomeServices services;
+    if (shot.route == "/debug") {
+        corvane::DebugProvider::instance().addString(QStringLiteral("Screenshot of the diagnostics log"));
+    }
+    Shell shell({settings, bio, wake, services, corvane::DebugProvider::instance(), 0, false});
+    shell.theme()->setSystemDark(false);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QStringList problems;
+    QObject::connect(&engine, &QQmlApplicationEngine::warnings, [&](const QList<QQmlError>& warnings) {
+        for (const QQmlError& w : warnings)
+            problems << w.toString();
+    });
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Corvane/qml/app/AppWindow.qml")));
+    auto* window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().front());
+    if (!window) {
+        std::fprintf(stderr, "%s: the root view failed to load\n", qPrintable(shot.name));
+        return false;
+    }
+    window->setFlag(Qt::FramelessWindowHint, shot.width >= 1199);
+    window->resize(shot.width, shot.height);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window, 10000)) {
+        std::fprintf(stderr, "%s: window never exposed\n", qPrintable(shot.name));
+        return false;
+    }
+    if (!shot.route.isEmpty() && !shell.router()->push(shot.route)) {
+        std::fprintf(stderr, "%s: route %s refused\n", qPrintable(shot.name), qPrintable(shot.route));
+        return false;
+    }
+    // Page transitions and colour animations settle.
+    QTest::qWait(900);
+    const QImage image = window->grabWindow();
+    QString why;
+    const bool ok = problems.isEmpty() && looksRendered(image, &why);
+    const QString file = dir + "/" + shot.name + ".png";
+    image.save(file);
+    std::printf("%s %s %dx%d\n", ok ? "ok  " : "FAIL", qPrintable(file), image.width(), image.height());
+    for (const QString& p : problems)
+        std::fprintf(stderr, "  %s\n", qPrintable(p));
+    if (!why.isEmpty()) std::fprintf(stderr, "  %s\n", qPrintable(why));
+    window->close();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(dir);
+
+    const struct {
+        const char* name;
+        int mode;
+    } themes[] = {{"light", 1}, {"dark", 2}, {"black", 3}};
+    const struct {
+        const char* name;
+        int width;
+        int height;
+    } sizes[] = {{"phone", 390, 844}, {"tablet", 900, 1100}, {"desktop", 1400, 900}};
+
+    QList<Shot> shots;
+    for (const auto& t : themes) {
+        for (const auto& s : sizes) {
+            shots.append({QStringLiteral("home_%1_%2_%3").arg(s.name, t.name).arg(s.width),
+                          s.width,
+                          s.height,
+                          t.mode,
+                          {},
+                          {}});
+        }
+    }
+    shots.append({"settings_phone_dark_390", 390, 844, 2, "/settings", {}});
+    shots.append({"debug_tablet_light_900", 900, 1100, 1, "/debug", {}});
+    shots.append({"home_desktop_light_ja_1400", 1400, 900, 1, {}, "ja"});
+
+    int failures = 0;
+    for (const Shot& shot : shots) {
+        if (!takeShot(shot, dir)) ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
