@@ -69,14 +69,18 @@ struct AmdSmiItem {
 };
 
 struct NvidiaSmi {
-    // The `nvidia` segment (nvidia-smi -q -x). None when nothing could be read;
-    // the status then keeps its previous cards.
+    // The `nvidia` segment (nvidia-smi -q -x), cards in document order. None
+    // for an empty segment or the Windows "NVIDIA driver not found" (no card:
+    // the status keeps what it had, silently); throws std::invalid_argument
+    // for any other text that is not XML.
     static std::optional<std::vector<NvidiaSmiItem>> fromXml(std::string_view text);
 };
 
 struct AmdSmi {
     // The `amd` segment. Never throws; anything unreadable gives no card.
     static std::vector<AmdSmiItem> fromJson(std::string_view text);
+    // "N/A" when both are 0, "120W" without a cap, else "120W / 300W".
+    static std::string _formatPower(std::int64_t draw, std::int64_t cap);
 };
 
 nlohmann::ordered_json toJson(const NvidiaSmiItem& item);
