@@ -2,7 +2,7 @@
 # Installs what is missing, builds and runs every test.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-preset=${1:-default}
+preset=${1:-debug}
 "$root/scripts/build.sh" "$preset"
 cd "$root"
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
