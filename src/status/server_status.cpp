@@ -183,7 +183,8 @@ ServerStatus _getWindowsStatus(ServerStatusUpdateReq& req, StatusWarnings* warni
     const std::int64_t time = text::parseInt(seg(W::time)).value_or(localNow);
 
     guard(warnings, "Windows network parsing failed: ", [&] {
-        if (auto v = WindowsParser::parseNetwork(seg(W::net), time); v && !v->empty()) st.netSpeed.update(*v);
+        if (auto v = WindowsParser::parseNetwork(seg(W::net), time, st.netSpeed); v && !v->empty())
+            st.netSpeed.update(*v);
     });
     guard(warnings, "Windows system parsing failed: ", [&] {
         if (!seg(W::sys).empty()) st.more[StatusCmdType::sys] = std::string(seg(W::sys));
@@ -212,15 +213,16 @@ ServerStatus _getWindowsStatus(ServerStatusUpdateReq& req, StatusWarnings* warni
     });
     guard(warnings, "Windows uptime parsing failed: ", [&] {
         std::vector<std::string> local;
-        auto v = WindowsParser::parseUpTime(seg(W::uptime), &local);
+        auto v = WindowsParser::parseUpTime(seg(W::uptime), &local, localNow);
         addWarnings(warnings, local);
         if (v) st.more[StatusCmdType::uptime] = *v;
     });
     guard(warnings, "Windows disk I/O parsing failed: ", [&] {
-        if (auto v = WindowsParser::parseDiskIO(seg(W::diskio), time)) st.diskIO.update(*v);
+        if (auto v = WindowsParser::parseDiskIO(seg(W::diskio), time, st.diskIO)) st.diskIO.update(*v);
     });
     guard(warnings, "Windows connection parsing failed: ", [&] {
-        if (auto n = text::parseInt(seg(W::conn))) st.conn = Conn{0, *n, 0, 0};
+        // The card shows the first counter as the connection count.
+        if (auto n = text::parseInt(seg(W::conn))) st.conn = Conn{*n, 0, 0, 0};
     });
     guard(warnings, "Windows battery parsing failed: ", [&] {
         if (auto v = WindowsParser::parseBatteries(seg(W::battery))) st.batteries = std::move(*v);

@@ -53,7 +53,12 @@ ParsedOutput ScriptConstants::parseScriptOutput(std::string_view output) {
     auto store = [&](std::size_t segEnd) {
         if (!key) return;
         std::string_view text = text::trim(output.substr(segStart, segEnd - segStart));
-        out.insert_or_assign(std::string(*key), std::string(text));
+        // One CR before each line feed is the PowerShell line ending, not data.
+        std::string seg;
+        seg.reserve(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) seg += text[i];
+        out.insert_or_assign(std::string(*key), std::move(seg));
     };
 
     std::size_t pos = 0;

@@ -215,7 +215,7 @@ TEST(WindowsUpdateTest, DispatcherKeepsWhatItCannotReadYet) {
     ServerStatus st = update(init, out, SystemType::windows);
     EXPECT_EQ(st.more.at(StatusCmdType::sys), "Microsoft Windows 11 Pro");
     EXPECT_EQ(st.more.at(StatusCmdType::host), "WINBOX");
-    EXPECT_EQ(st.conn, (Conn{0, 57, 0, 0}));
+    EXPECT_EQ(st.conn, (Conn{57, 0, 0, 0})); // the counter the card shows
     EXPECT_EQ(st.cpu.brand.at("Intel(R) Core(TM) i7"), 1);
     EXPECT_EQ(st.mem, init.mem);
 }
