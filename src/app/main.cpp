@@ -1,19 +1,18 @@
-#include <QGuiApplication>
-#include <QQuickWindow>
-
 #include "core/app/app_init.h"
+#include "core/setting/setting_store.h"
+#include "core/store/stores.h"
+#include "ui/shell/app_main.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(CorvanePlugin)
 
 int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Corvane"));
-
-    // A failed start-up is printed and the window still opens, so the
-    // diagnostics stay reachable.
-    corvane::runInZone([] { corvane::Startup()._initApp(); });
-
-    QQuickWindow window;
-    window.setTitle(QStringLiteral("Corvane"));
-    window.resize(947, 487);
-    window.show();
-    return QGuiApplication::exec();
+    corvane::Startup startup;
+    return corvane::ui::runApp(argc, argv,
+                               {[&startup] { startup._initApp(); },
+                                []() -> corvane::SettingStore* {
+                                    corvane::SettingStore& store = corvane::Stores::setting();
+                                    return store.isReady() ? &store : nullptr;
+                                }});
 }
