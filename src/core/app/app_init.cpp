@@ -15,6 +15,7 @@
 #include "foundation/debug/debug_provider.h"
 #include "foundation/logger/print.h"
 #include "foundation/store/box_database.h"
+#include "foundation/store/builtin_adapters.h"
 #include "foundation/store/pref_store.h"
 #include "foundation/utils/join_path.h"
 #include "foundation/utils/worker_pool.h"
@@ -59,6 +60,7 @@ void Startup::_initData() {
     const std::string doc = Paths::doc().toStdString();
 
     store::BoxDatabase::initShared(doc);
+    store::registerBuiltinAdapters();
     auto& secure = store::SecureStore::shared();
     const std::string fallback = joinPath(doc, std::string(store::SecureStore::fallbackFileName));
     if (config_.secureBackend)

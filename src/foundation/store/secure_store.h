@@ -116,6 +116,10 @@ public:
     explicit SecureProp(std::string key) : key_(std::move(key)) {}
     const std::string& key() const { return key_; }
     std::optional<std::string> read() const { return SecureStore::shared().read(key_); }
+    // As read(), for secrets that earlier versions kept in the preferences
+    // under the same name: a value found there is copied here and removed
+    // from the preferences once the copy reads back the same.
+    std::optional<std::string> readMovingFromPrefs() const;
     bool write(const std::string& value) const { return SecureStore::shared().write(key_, value); }
     bool remove() const { return SecureStore::shared().remove(key_); }
 

@@ -127,6 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
                       KeySetupCase{"unreadableKeyIsNotReplaced", false, false, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SecureProp, PreferencesCopyMovesOnlyOnceTheSecureCopyHolds) {
+    for (const bool dropWrites : {false, true}) {
+        StoreEnv env;
+        PrefStore::shared().set<std::string>("webdav_pwd", "dav-secret");
+        env.secure->dropWrites = dropWrites;
+        LogCapture logs;
+        EXPECT_EQ(SecureProp("webdav_pwd").readMovingFromPrefs(), "dav-secret");
+        EXPECT_EQ(PrefStore::shared().get<std::string>("webdav_pwd").has_value(), dropWrites);
+        EXPECT_EQ(env.secure->entries().count("webdav_pwd"), dropWrites ? 0u : 1u);
+        EXPECT_FALSE(logs.contains("dav-secret"));
+    }
+}
+
 // ---- the real credential store ----------------------------------------------
 
 constexpr const char* childEnv = "CORVANE_KEYCHAIN_CHILD";

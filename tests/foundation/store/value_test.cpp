@@ -1,5 +1,7 @@
 #include "foundation/store/value.h"
 
+#include "foundation/store/builtin_adapters.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -190,6 +192,22 @@ TEST(Value, EqualityComparesRecordsByValueAndKinds) {
     EXPECT_NE(Value::of(TestPoint{1, "a"}), Value::of(TestPoint{2, "a"}));
     EXPECT_NE(Value(1), Value(1.0));
     EXPECT_NE(Value("1"), Value(1));
+}
+
+} // namespace
+} // namespace corvane::store
+
+namespace corvane::store {
+namespace {
+
+TEST(BuiltinAdapters, ColorAndTimeOfDayRoundTripAndRejectBadValues) {
+    registerBuiltinAdapters();
+    registerBuiltinAdapters(); // a second registration keeps the first
+    for (const Value& v : {Value::of(Color{0xFF880E4F}), Value::of(TimeOfDay{23, 59})})
+        EXPECT_EQ(decodeValue(encodeValue(v)), v);
+    // The writer does not check; the reader refuses a time that cannot be.
+    EXPECT_THROW(decodeValue(encodeValue(Value::of(TimeOfDay{24, 0}))), StoreError);
+    EXPECT_THROW(decodeValue(encodeValue(Value::of(TimeOfDay{3, 60}))), StoreError);
 }
 
 } // namespace
