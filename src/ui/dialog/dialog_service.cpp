@@ -1,6 +1,7 @@
 #include "ui/dialog/dialog_service.h"
 
 #include "foundation/logger/logger.h"
+#include "ssh/password_prompt.h"
 
 #include <QFutureWatcher>
 #include <QTimer>
@@ -57,17 +58,21 @@ QFuture<std::optional<QString>> DialogService::askPassword(const QString& key, c
     auto future = promise->future();
     const QVariantMap args{{QStringLiteral("title"), title},
                            {QStringLiteral("label"), label},
-                           {QStringLiteral("initial"), passwords_.value(key)}};
+                           {QStringLiteral("initial"), rememberedPassword(key)}};
     request(QStringLiteral("password"), args, [this, key, promise](const QVariant& value) {
         std::optional<QString> out;
         if (value.typeId() == QMetaType::QString) {
             out = value.toString();
-            passwords_.insert(key, *out);
+            ssh::PasswordMemory::remember(key.toStdString(), out->toStdString());
         }
         promise->addResult(out);
         promise->finish();
     });
     return future;
+}
+
+QString DialogService::rememberedPassword(const QString& key) const {
+    return QString::fromStdString(ssh::PasswordMemory::get(key.toStdString()).value_or(std::string()));
 }
 
 QFuture<bool> DialogService::confirm(const QString& title, const QString& text) {

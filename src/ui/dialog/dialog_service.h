@@ -56,7 +56,7 @@ public:
     // The view's answer to request id.
     Q_INVOKABLE void answer(int id, const QVariant& value);
     // For QML callers: the password memory.
-    Q_INVOKABLE QString rememberedPassword(const QString& key) const { return passwords_.value(key); }
+    Q_INVOKABLE QString rememberedPassword(const QString& key) const;
 
 Q_SIGNALS:
     // kind: "password" (title, label, initial), "confirm" (title, text),
@@ -73,7 +73,6 @@ private:
     bool hostAttached_ = false;
     int nextId_ = 1;
     QHash<int, std::function<void(const QVariant&)>> pending_;
-    QHash<QString, QString> passwords_;
 };
 
 } // namespace corvane::ui

@@ -1,5 +1,8 @@
 #include "ui/dialog/dialog_service.h"
 
+#include "ssh/password_prompt.h"
+#include "ui/dialog/dialog_password_asker.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSignalSpy>
@@ -7,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 
 namespace corvane::ui {
 namespace {
@@ -53,6 +57,32 @@ TEST(DialogServiceTest, PasswordsArePrefilledPerKeyFromThisRun) {
     auto pending = dialogs.askPassword("srv-c", "Password");
     dialogs.attachHost(false);
     EXPECT_TRUE(pending.isFinished());
+}
+
+TEST(DialogServiceTest, SshQuestionsFromAnotherThreadUseTheDialogAndItsMemory) {
+    DialogService dialogs;
+    dialogs.attachHost(true);
+    QSignalSpy requested(&dialogs, &DialogService::requested);
+    auto asker = std::make_shared<DialogPasswordAsker>(&dialogs);
+
+    // The SSH layer asks from its connection thread.
+    QFuture<ssh::KbdIntAnswers> answers;
+    std::thread owner([&] { answers = ssh::KeybordInteractive::defaultHandle("srv-kbd", asker)({}); });
+    owner.join();
+    QDeadlineTimer deadline(5000);
+    while (requested.isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(requested.count(), 1);
+    const auto args = requested.at(0).at(2).toMap();
+    EXPECT_EQ(args.value("label").toString(), QStringLiteral("srv-kbd"));
+    EXPECT_FALSE(args.value("title").toString().isEmpty());
+    dialogs.answer(requested.at(0).at(0).toInt(), QStringLiteral("typed"));
+    waitFor(answers);
+    ASSERT_TRUE(answers.isFinished());
+    EXPECT_EQ(answers.result(), std::optional<std::vector<std::string>>({"typed"}));
+    // One memory for the whole program: the SSH layer sees what the dialog kept.
+    EXPECT_EQ(ssh::PasswordMemory::get("srv-kbd"), std::optional<std::string>("typed"));
+    EXPECT_EQ(dialogs.rememberedPassword("srv-kbd"), QStringLiteral("typed"));
 }
 
 TEST(DialogServiceTest, LoadingGivesTheResultOrTheErrorAndShowsTheErrorDialog) {
