@@ -59,7 +59,7 @@ QFuture<std::optional<QString>> DialogService::askPassword(const QString& key, c
     const QVariantMap args{{QStringLiteral("title"), title},
                            {QStringLiteral("label"), label},
                            {QStringLiteral("initial"), rememberedPassword(key)}};
-    request(QStringLiteral("password"), args, [this, key, promise](const QVariant& value) {
+    request(QStringLiteral("password"), args, [key, promise](const QVariant& value) {
         std::optional<QString> out;
         if (value.typeId() == QMetaType::QString) {
             out = value.toString();
