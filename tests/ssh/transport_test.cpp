@@ -12,18 +12,6 @@
 namespace corvane::ssh::test {
 namespace {
 
-// A loopback port with nothing listening.
-int closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
 
 class TransportTest : public ::testing::Test {
 public:
@@ -47,7 +35,7 @@ TEST_F(TransportTest, PasswordLoginUsesTheAlternativeUser) {
     const auto& u = SshdFixture::users().password;
     HopParams h = hop(*sshd, u);
     h.user = "nobody-here";
-    h.port = closedPort();
+    h.port = corvane::test::freePort();
     h.alterUrl = u.name + "@127.0.0.1:" + std::to_string(sshd->port());
     std::vector<std::string> warnings;
     auto sub = log::subscribe([&](const log::Record& r) {
@@ -60,7 +48,7 @@ TEST_F(TransportTest, PasswordLoginUsesTheAlternativeUser) {
 
 TEST_F(TransportTest, KeyLoginKeepsTheRecordUser) {
     HopParams h = keyHop(*sshd);
-    h.port = closedPort();
+    h.port = corvane::test::freePort();
     h.alterUrl = "someone-else@127.0.0.1:" + std::to_string(sshd->port());
     EXPECT_EQ(whoami(h), SshdFixture::users().password.name);
 }
@@ -75,11 +63,11 @@ class TransportFailTest : public TransportTest, public ::testing::WithParamInter
 
 TEST_P(TransportFailTest, FailsWithConnectKind) {
     HopParams h = hop(*sshd, SshdFixture::users().password);
-    h.port = closedPort();
+    h.port = corvane::test::freePort();
     h.alterUrl = GetParam().alterUrl;
     if (h.alterUrl) {
         auto at = h.alterUrl->find("PORT");
-        if (at != std::string::npos) h.alterUrl->replace(at, 4, std::to_string(closedPort()));
+        if (at != std::string::npos) h.alterUrl->replace(at, 4, std::to_string(corvane::test::freePort()));
     }
     auto client = SSHClient::connect(params(h, kh));
     SSHErr e = failureOf(client->ready());
