@@ -14,15 +14,7 @@
 namespace corvane::ssh::test {
 namespace {
 
-class ExecTest : public ::testing::Test {
-public:
-    static void SetUpTestSuite() { sshd = new SshdFixture(); }
-    static void TearDownTestSuite() {
-        delete sshd;
-        sshd = nullptr;
-    }
-    static SshdFixture* sshd;
-
+class ExecTest : public SshdSuite {
 protected:
     KnownHosts kh;
     QObject context; // callbacks arrive on the test's thread through it
@@ -32,7 +24,6 @@ protected:
         return c;
     }
 };
-SshdFixture* ExecTest::sshd = nullptr;
 
 TEST_F(ExecTest, InterleavesStreamsInArrivalOrderAndReportsTheExitCode) {
     auto client = connect(keyHop(*sshd));

@@ -7,15 +7,7 @@
 namespace corvane::ssh::test {
 namespace {
 
-class LoginTest : public ::testing::Test {
-public:
-    static void SetUpTestSuite() { sshd = new SshdFixture(); }
-    static void TearDownTestSuite() {
-        delete sshd;
-        sshd = nullptr;
-    }
-    static SshdFixture* sshd;
-
+class LoginTest : public SshdSuite {
 protected:
     KnownHosts kh;
 
@@ -24,7 +16,6 @@ protected:
         return awaitFuture(SSHClientX::run(*client, "id -un")).trimmed().toStdString();
     }
 };
-SshdFixture* LoginTest::sshd = nullptr;
 
 TEST_F(LoginTest, PasswordLogin) {
     std::vector<GenSSHClientStatus> steps;

@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <mutex>
 
@@ -15,6 +17,17 @@ namespace corvane::ssh::test {
 
 using corvane::test::awaitFuture;
 using corvane::test::SshdFixture;
+
+// One sshd shared by every test of a suite (started once per suite).
+class SshdSuite : public ::testing::Test {
+public:
+    static void SetUpTestSuite() { sshd = new SshdFixture(); }
+    static void TearDownTestSuite() {
+        delete sshd;
+        sshd = nullptr;
+    }
+    static inline SshdFixture* sshd = nullptr;
+};
 
 // A known-hosts file of the test's own.
 struct KnownHosts {

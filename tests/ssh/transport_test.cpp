@@ -13,15 +13,7 @@ namespace corvane::ssh::test {
 namespace {
 
 
-class TransportTest : public ::testing::Test {
-public:
-    static void SetUpTestSuite() { sshd = new SshdFixture(); }
-    static void TearDownTestSuite() {
-        delete sshd;
-        sshd = nullptr;
-    }
-    static SshdFixture* sshd;
-
+class TransportTest : public SshdSuite {
 protected:
     KnownHosts kh;
     std::string whoami(HopParams h) {
@@ -29,7 +21,6 @@ protected:
         return awaitFuture(SSHClientX::run(*client, "id -un")).trimmed().toStdString();
     }
 };
-SshdFixture* TransportTest::sshd = nullptr;
 
 TEST_F(TransportTest, PasswordLoginUsesTheAlternativeUser) {
     const auto& u = SshdFixture::users().password;
