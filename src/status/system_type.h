@@ -5,6 +5,10 @@
 
 // GNU dialects (-std=gnu++20) predefine `linux` as a macro; the tree builds
 // with extensions off so the enumerator keeps its name.
+// moc takes its predefined macros from the compiler's default (GNU) mode.
+#if defined(Q_MOC_RUN) && defined(linux)
+#undef linux
+#endif
 #if defined(linux)
 #error "build with -std=c++20 (CMAKE_CXX_EXTENSIONS OFF): linux is a macro in GNU mode"
 #endif

@@ -19,6 +19,7 @@
 #include "foundation/store/pref_store.h"
 #include "foundation/utils/join_path.h"
 #include "foundation/utils/worker_pool.h"
+#include "ssh/ssh_client.h"
 
 namespace corvane {
 
@@ -71,6 +72,8 @@ void Startup::_initData() {
     store::PrefStore::shared().init(joinPath(doc, std::string(store::PrefStore::fileName)));
     Stores::init();
     _doDbMigrate();
+    // Host keys seen on first connect are kept beside the app's data.
+    ssh::SSHClient::setDefaultKnownHostsPath(joinPath(doc, std::string(knownHostsFileName)));
 
     for (const auto& load : config_.providerLoaders)
         load();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "foundation/logger/logger.h"
@@ -27,6 +28,9 @@ struct StartupConfig {
     // Registers the user's font; without one the font step is skipped.
     std::shared_ptr<FontRegistrar> fontRegistrar;
 };
+
+// The app's own known-hosts file (OpenSSH format) in the data directory.
+inline constexpr std::string_view knownHostsFileName = "known_hosts";
 
 // The start-up sequence up to the window. Runs once per process on the UI
 // thread (a QCoreApplication must exist: the credential store and the font

@@ -54,6 +54,10 @@ public:
         value_ = std::move(value);
         notify();
     }
+    // The value for a change that the next notify() shows (several fields
+    // changed, one redraw).
+    T& mutableValue() { return value_; }
+
     // Changes the value in place, then notifies.
     template <class F> void update(F&& change) {
         std::forward<F>(change)(value_);

@@ -7,21 +7,21 @@ namespace corvane {
 std::string ScriptPaths::getScriptDir(std::string_view serverId, bool isWindows) {
     auto it = dirs_.find(serverId);
     if (it == dirs_.end())
-        it = dirs_.emplace(std::string(serverId), std::string(isWindows ? windowsDefaultDir : unixDefaultDir))
+        it = dirs_.emplace(std::string(serverId), isWindows ? std::string(windowsDefaultDir) : unixDefault_)
                  .first;
     return it->second;
 }
 
 std::string ScriptPaths::switchScriptDir(std::string_view serverId, bool isWindows) {
-    std::string next(isWindows ? windowsAlternateDir : unixAlternateDir);
+    std::string next = isWindows ? std::string(windowsAlternateDir) : unixAlternate_;
     if (auto it = dirs_.find(serverId); it != dirs_.end()) {
         const std::string& cur = it->second;
-        if (cur == unixDefaultDir)
-            next = unixAlternateDir;
+        if (cur == unixDefault_)
+            next = unixAlternate_;
         else if (cur == windowsDefaultDir)
             next = windowsAlternateDir;
-        else if (cur == unixAlternateDir)
-            next = unixDefaultDir;
+        else if (cur == unixAlternate_)
+            next = unixDefault_;
         else if (cur == windowsAlternateDir)
             next = windowsDefaultDir;
     }

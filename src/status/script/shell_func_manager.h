@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "status/script/script_builder.h"
 #include "status/script/shell_func.h"
@@ -23,6 +24,12 @@ public:
     static constexpr std::string_view unixAlternateDir = "~/.config/corvane";
     static constexpr std::string_view windowsAlternateDir = "%USERPROFILE%/.config/corvane";
 
+    ScriptPaths() = default;
+    // Other Unix candidates than the standard two (tests keep their scripts
+    // apart from the shared ones).
+    ScriptPaths(std::string unixDefault, std::string unixAlternate)
+        : unixDefault_(std::move(unixDefault)), unixAlternate_(std::move(unixAlternate)) {}
+
     // The stored directory of the server; stores and returns the default when
     // there is none yet.
     std::string getScriptDir(std::string_view serverId, bool isWindows);
@@ -31,6 +38,8 @@ public:
     std::string switchScriptDir(std::string_view serverId, bool isWindows);
 
 private:
+    std::string unixDefault_{unixDefaultDir};
+    std::string unixAlternate_{unixAlternateDir};
     std::map<std::string, std::string, std::less<>> dirs_;
 };
 

@@ -1,0 +1,578 @@
+#include "core/server/server_provider.h"
+
+#include <QElapsedTimer>
+#include <QPromise>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include "core/server/server_store.h"
+#include "core/setting/setting_store.h"
+#include "core/store/stores.h"
+#include "core/sync/sync_requester.h"
+#include "foundation/logger/logger.h"
+#include "foundation/utils/when_done.h"
+#include "foundation/utils/worker_pool.h"
+#include "ssh/ssh_client_x.h"
+#include "ssh/system_detector.h"
+#include "ssh/try_limiter.h"
+#include "status/script/script_constants.h"
+#include "status/script/shell_func.h"
+
+namespace corvane {
+
+namespace {
+
+log::Logger& logger() {
+    return log::Logger::get("ServerProvider");
+}
+
+std::string errorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SSHErr& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+bool isAuthFailure(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SSHErr& e) {
+        return e.type() == SSHErrType::auth;
+    } catch (...) {
+        return false;
+    }
+}
+
+// A connect failure keeps the text of an error of another kind whole
+// ("SSHErr<NoPrivateKey>: ..."), so the reason is not lost under kind connect.
+std::string connectErrorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SSHErr& e) {
+        return e.type() == SSHErrType::connect ? e.message() : e.toString();
+    } catch (...) {
+        return errorText(error);
+    }
+}
+
+CustomCmds customCmdsOf(const Spi& spi) {
+    CustomCmds cmds;
+    if (spi.custom && spi.custom->cmds)
+        for (const auto& [name, cmd] : *spi.custom->cmds)
+            cmds[name] = cmd;
+    return cmds;
+}
+
+struct ParseResult {
+    ServerStatus status;
+    StatusWarnings warnings;
+};
+
+ParseResult parseOnWorker(const ServerStatusUpdateReq& req) {
+    ParseResult result;
+    result.status = getStatus(req, &result.warnings);
+    return result;
+}
+
+} // namespace
+
+// One run of one server's update, step by step across the asynchronous calls
+// it makes. Every callback first checks that the entry still is the one it
+// started on and still holds the client it uses: a server deleted, reloaded
+// or disconnected meanwhile ends the run without touching anything.
+class ServerUpdate : public std::enable_shared_from_this<ServerUpdate> {
+public:
+    ServerUpdate(ServerProvider& provider, Spi spi) : p_(provider), spi_(std::move(spi)) { promise_.start(); }
+
+    QFuture<void> future() { return promise_.future(); }
+
+    void start() {
+        guarded([this] { begin(); });
+    }
+
+private:
+    Server& server() { return node_->mutableValue(); }
+    const std::string& id() const { return spi_.id; }
+
+    bool stillOurs() const {
+        return node_ && p_.pick(id()) == node_ && (!client_ || node_->value().client == client_);
+    }
+
+    void setConn(ServerConn conn) {
+        server().conn = conn;
+        node_->notify();
+    }
+
+    void finish() {
+        if (!finished_) {
+            finished_ = true;
+            promise_.finish();
+        }
+    }
+
+    template <class F> void guarded(F&& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            logger().warning("Update of " + spi_.name + " stopped", e.what());
+            finish();
+        }
+    }
+
+    // Runs `next` on the UI thread when `future` ends, unless the entry
+    // changed hands meanwhile.
+    template <class T, class F> void then(QFuture<T> future, F next) {
+        whenDone(
+            std::move(future), &p_,
+            [self = shared_from_this(), next = std::move(next)](QFuture<T> done, std::exception_ptr error) {
+                self->guarded([&] {
+                    if (!self->stillOurs()) return self->finish();
+                    next(std::move(done), error);
+                });
+            });
+    }
+
+    void begin() {
+        node_ = p_.pick(id());
+        if (!node_) return finish();
+        if (!ssh::TryLimiter::canTry(id())) {
+            if (server().conn != ServerConn::failed) setConn(ServerConn::failed);
+            return finish();
+        }
+        server().status.err.reset();
+        const Server& s = server();
+        if (s.needGenClient() || !s.client || s.client->isClosed()) return connect();
+        client_ = s.client;
+        fetchUnlessConnecting();
+    }
+
+    void connect() {
+        setConn(ServerConn::connecting);
+        if (spi_.wolCfg) {
+            try {
+                spi_.wolCfg->wake();
+            } catch (const std::exception& e) {
+                logger().warning("Wake on lan failed", e.what());
+            }
+        }
+        elapsed_.start();
+        GenClientOptions options;
+        options.timeout = std::chrono::seconds(std::max<std::int64_t>(1, p_.settings().timeout.fetch()));
+        options.onKeyboardInteractive = ssh::KeybordInteractive::defaultHandle(id(), p_.deps_.passwordAsker);
+        options.context = &p_;
+        options.knownHostsPath = p_.deps_.knownHostsPath;
+        std::shared_ptr<ssh::SSHClient> client;
+        try {
+            client = p_.deps_.genClient(spi_, options);
+        } catch (...) {
+            return connectFailed(std::current_exception());
+        }
+        // The entry holds the new client from now on: an update that starts
+        // meanwhile sees `connecting` and this client, and opens no other.
+        p_.dropClient(server());
+        server().client = client;
+        client_ = client;
+        then(client->ready(), [this](QFuture<void>, std::exception_ptr error) { onReady(error); });
+    }
+
+    // A client whose login failed is of no further use.
+    void dropFailedClient() {
+        if (client_ && server().client == client_) p_.dropClient(server());
+    }
+
+    void connectFailed(const std::exception_ptr& error) {
+        if (isAuthFailure(error)) return authFailed(error);
+        dropFailedClient();
+        ssh::TryLimiter::inc(id());
+        const std::string text = connectErrorText(error);
+        server().status.err = toStatusErr(SSHErr(SSHErrType::connect, text));
+        setConn(ServerConn::failed);
+        logger().warning("Connect to " + spi_.name + " failed", text);
+        finish();
+    }
+
+    void authFailed(const std::exception_ptr& error) {
+        dropFailedClient();
+        ssh::TryLimiter::inc(id());
+        const SSHErr err(SSHErrType::auth, errorText(error));
+        server().status.err = toStatusErr(err);
+        logger().warning(err.toString());
+        setConn(ServerConn::failed);
+        finish();
+    }
+
+    void onReady(const std::exception_ptr& error) {
+        if (error) return connectFailed(error);
+        const auto ms = elapsed_.elapsed();
+        logger().info((spi_.jumpId ? "Jump to " : "Connected to ") + spi_.name + " in " + std::to_string(ms) +
+                      " ms.");
+        setConn(ServerConn::connected);
+        then(ssh::SystemDetector::detect(client_, spi_.customSystemType, spi_.oldId()),
+             [this](QFuture<SystemType> done, std::exception_ptr error) {
+                 if (error) return installFailed(error);
+                 server().status.system = done.result();
+                 install();
+             });
+    }
+
+    void install() {
+        const SystemType system = server().status.system;
+        const auto scriptDir = spi_.custom ? spi_.custom->scriptDir : std::nullopt;
+        ScriptWarnings warnings;
+        std::string script = ShellFuncManager::allScript(
+            customCmdsOf(spi_), spi_.disabledCmdTypes.value_or(DisabledCmdTypes{}), system, &warnings);
+        for (const auto& w : warnings)
+            logger().warning(w);
+        ssh::ExecOptions options;
+        options.cmd = ShellFuncManager::getInstallShellCmd(p_.scriptPaths_, id(), system, scriptDir);
+        options.entry = [script = QByteArray::fromStdString(script)](ssh::SSHChannel& session) {
+            session.write(script);
+            session.closeStdin();
+        };
+        options.context = &p_;
+        then(ssh::SSHClientX::exec(*client_, std::move(options)),
+             [this, system](QFuture<ssh::ExecResult> done, std::exception_ptr error) {
+                 if (error) return installFailed(error);
+                 const QByteArray& output = done.result().output;
+                 if (!output.isEmpty() && system != SystemType::windows) {
+                     ShellFuncManager::switchScriptDir(p_.scriptPaths_, id(), system);
+                     return scriptWriteFailed(QString::fromUtf8(output).toStdString());
+                 }
+                 fetchUnlessConnecting();
+             });
+    }
+
+    void installFailed(const std::exception_ptr& error) {
+        if (isAuthFailure(error)) return authFailed(error);
+        scriptWriteFailed(errorText(error));
+    }
+
+    // Not counted against the retry limit; the error travels inside the new
+    // record. The script goes once more into the directory just switched to,
+    // so the status fetched in this update (and every later one on this
+    // connection, which installs nothing) finds a script to run.
+    void scriptWriteFailed(const std::string& text) {
+        const SSHErr err(SSHErrType::writeScript, text);
+        server().status.err = toStatusErr(err);
+        logger().warning(err.toString());
+        setConn(ServerConn::failed);
+        if (!installRetried_ && server().status.system != SystemType::windows) {
+            installRetried_ = true;
+            return install();
+        }
+        fetchUnlessConnecting();
+    }
+
+    void fetchUnlessConnecting() {
+        // Another update of this server is still connecting.
+        if (server().conn == ServerConn::connecting) return finish();
+        if (server().conn != ServerConn::finished) setConn(ServerConn::loading);
+        const SystemType system = server().status.system;
+        const auto scriptDir = spi_.custom ? spi_.custom->scriptDir : std::nullopt;
+        const std::string path = ShellFuncManager::getScriptPath(p_.scriptPaths_, id(), system, scriptDir);
+        then(ssh::SSHClientX::run(*client_, ShellFuncX::exec(ShellFunc::status, path, system), &p_),
+             [this](QFuture<QByteArray> done, std::exception_ptr error) {
+                 if (error) return fetchFailed(error);
+                 onOutput(QString::fromUtf8(done.result()).toStdString());
+             });
+    }
+
+    void fetchFailed(const std::exception_ptr& error) {
+        ssh::TryLimiter::inc(id());
+        const std::string text = errorText(error);
+        server().status.err = toStatusErr(SSHErr(SSHErrType::getStatus, text));
+        setConn(ServerConn::failed);
+        logger().warning("Get status from " + spi_.name + " failed", text);
+        finish();
+    }
+
+    void onOutput(std::string output) {
+        logger().debug("Get status from " + spi_.name + ":\n" + output);
+        if (output.empty()) {
+            const Server& s = server();
+            if (p_.settings().keepStatusWhenErr.fetch() && s.conn != ServerConn::failed &&
+                !s.status.more.empty())
+                return finish();
+            ssh::TryLimiter::inc(id());
+            server().status.err =
+                toStatusErr(SSHErr(SSHErrType::segements, "Seperate segments failed, raw:\n" + output));
+            setConn(ServerConn::failed);
+            return finish();
+        }
+        // Built in place: the record holds insertion-ordered maps, which copy
+        // only by construction.
+        ServerStatusUpdateReq req{server().status, ScriptConstants::parseScriptOutput(output),
+                                  server().status.system, customCmdsOf(spi_)};
+        auto parsed = WorkerPool::shared().run(&parseOnWorker, std::move(req),
+                                               QString::fromStdString("StatusUpdateReq<" + id() + ">"));
+        then(parsed, [this, output = std::move(output)](QFuture<ParseResult> done, std::exception_ptr error) {
+            if (error) return parseFailed(error, output);
+            ParseResult result = done.result();
+            for (const auto& w : result.warnings)
+                log::Logger::app().warning(w);
+            server().status = std::move(result.status);
+            setConn(ServerConn::finished);
+            ssh::TryLimiter::reset(id());
+            finish();
+        });
+    }
+
+    void parseFailed(const std::exception_ptr& error, const std::string& output) {
+        ssh::TryLimiter::inc(id());
+        const std::string text = errorText(error);
+        server().status.err =
+            toStatusErr(SSHErr(SSHErrType::getStatus, "Parse failed: " + text + "\n\n" + output));
+        setConn(ServerConn::failed);
+        logger().warning("Server status", text);
+        finish();
+    }
+
+    ServerProvider& p_;
+    Spi spi_;
+    std::shared_ptr<ServerNode> node_;
+    std::shared_ptr<ssh::SSHClient> client_;
+    QPromise<void> promise_;
+    QElapsedTimer elapsed_;
+    bool installRetried_ = false;
+    bool finished_ = false;
+};
+
+ServerProvider::ServerProvider() : ServerProvider(Deps{}) {}
+
+ServerProvider::ServerProvider(Deps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {
+    if (!deps_.genClient)
+        deps_.genClient = [](const Spi& spi, GenClientOptions o) { return genClient(spi, o); };
+    ssh::TryLimiter::setMaxRetryCountSource(
+        [this] { return static_cast<int>(settings().maxRetryCount.fetch()); });
+}
+
+ServerProvider::~ServerProvider() {
+    ssh::TryLimiter::setMaxRetryCountSource({});
+    stopAutoRefresh();
+    for (auto& [id, node] : servers_)
+        dropClient(node->mutableValue());
+}
+
+ServerStore& ServerProvider::store() const {
+    return deps_.store ? *deps_.store : Stores::server();
+}
+
+SettingStore& ServerProvider::settings() const {
+    return deps_.settings ? *deps_.settings : Stores::setting();
+}
+
+std::shared_ptr<ServerNode> ServerProvider::pick(const std::string& id) const {
+    auto it = servers_.find(id);
+    return it == servers_.end() ? nullptr : it->second;
+}
+
+Server ServerProvider::genServer(const Spi& spi) {
+    Server s;
+    s.spi = spi;
+    return s;
+}
+
+void ServerProvider::dropClient(Server& server) {
+    if (server.client) {
+        server.client->close();
+        server.client.reset();
+    }
+}
+
+void ServerProvider::insertNode(const std::string& id, std::shared_ptr<ServerNode> node) {
+    if (!servers_.contains(id)) ids_.push_back(id);
+    servers_[id] = std::move(node);
+}
+
+void ServerProvider::eraseNode(const std::string& id) {
+    servers_.erase(id);
+    std::erase(ids_, id);
+}
+
+void ServerProvider::onLoad() {
+    auto previous = std::move(servers_);
+    servers_.clear();
+    ids_.clear();
+
+    const std::vector<Spi> records = store().fetch();
+    for (const Spi& spi : records) {
+        auto old = previous.find(spi.id);
+        if (old != previous.end() && !old->second->value().spi.shouldReconnect(spi)) {
+            old->second->mutableValue().spi = spi;
+            insertNode(spi.id, old->second);
+            previous.erase(old);
+        } else {
+            insertNode(spi.id, std::make_shared<ServerNode>(genServer(spi)));
+        }
+    }
+    // Entries that were replaced or are gone: nobody owns their connection
+    // any more.
+    for (auto& [id, node] : previous)
+        dropClient(node->mutableValue());
+
+    const std::vector<std::string> saved = settings().serverOrder.fetch();
+    std::vector<std::string> order;
+    if (saved.empty()) {
+        order = ids_;
+    } else {
+        for (const auto& id : saved)
+            if (servers_.contains(id) && std::find(order.begin(), order.end(), id) == order.end())
+                order.push_back(id);
+        for (const auto& id : ids_)
+            if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+    }
+    serverOrder.mutableValue() = order;
+    if (order != saved) settings().serverOrder.put(order);
+    _updateTags();
+    serverOrder.notify();
+}
+
+void ServerProvider::_updateTags() {
+    std::vector<std::string> tags;
+    for (const auto& id : ids_)
+        if (const auto& t = servers_.at(id)->value().spi.tags)
+            for (const auto& tag : *t)
+                if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
+    _tags.set(std::move(tags));
+}
+
+void ServerProvider::writeServerOrder() {
+    settings().serverOrder.put(serverOrder.value());
+}
+
+QFuture<void> ServerProvider::_getData(const Spi& spi) {
+    auto update = std::make_shared<ServerUpdate>(*this, spi);
+    QFuture<void> done = update->future();
+    update->start();
+    return done;
+}
+
+QFuture<void> ServerProvider::refresh() {
+    std::vector<QFuture<void>> updates;
+    const std::vector<std::string> ids = ids_;
+    for (const auto& id : ids) {
+        auto node = pick(id);
+        if (!node || _manualDisconnectedIds.contains(id)) continue;
+        const Server& s = node->value();
+        if (s.conn == ServerConn::disconnected && !s.spi.autoConnect) continue;
+        if (auto running = _serverIdsUpdating.find(id); running != _serverIdsUpdating.end()) {
+            updates.push_back(running->second);
+            continue;
+        }
+        QFuture<void> update = _getData(s.spi);
+        _serverIdsUpdating[id] = update;
+        whenDone(update, this,
+                 [this, id](QFuture<void>, std::exception_ptr) { _serverIdsUpdating.erase(id); });
+        updates.push_back(update);
+    }
+    return allDone(updates, this);
+}
+
+QFuture<void> ServerProvider::refresh(const Spi& spi) {
+    _manualDisconnectedIds.erase(spi.id);
+    return _getData(spi);
+}
+
+int ServerProvider::autoRefreshSeconds() const {
+    return timer_ ? timer_->interval() / 1000 : 0;
+}
+
+void ServerProvider::startAutoRefresh() {
+    auto seconds = settings().serverStatusUpdateInterval.fetch();
+    stopAutoRefresh();
+    if (seconds == 0) return;
+    if (seconds < 0 || seconds > 10 || seconds == 1) {
+        logger().warning("Invalid duration: " + std::to_string(seconds) + ", use default 3");
+        seconds = 3;
+    }
+    timer_ = new QTimer(this);
+    timer_->setInterval(static_cast<int>(seconds) * 1000);
+    connect(timer_, &QTimer::timeout, this, [this] { refresh(); });
+    timer_->start();
+}
+
+void ServerProvider::stopAutoRefresh() {
+    if (timer_) {
+        timer_->stop();
+        timer_->deleteLater();
+        timer_ = nullptr;
+    }
+}
+
+void ServerProvider::addServer(const Spi& spi) {
+    insertNode(spi.id, std::make_shared<ServerNode>(genServer(spi)));
+    store().put(spi);
+    serverOrder.mutableValue().push_back(spi.id);
+    serverOrder.notify();
+    writeServerOrder();
+    _updateTags();
+    refresh(spi);
+    SyncRequester::shared()->requestSync(syncDelayMs);
+}
+
+void ServerProvider::updateServer(const Spi& old, const Spi& updated) {
+    if (!(old == updated)) {
+        store().update(old, updated);
+        auto node = pick(old.id);
+        if (node) node->mutableValue().spi = updated;
+        if (updated.id != old.id) {
+            if (node) {
+                eraseNode(old.id);
+                insertNode(updated.id, node);
+            }
+            auto& order = serverOrder.mutableValue();
+            if (auto it = std::find(order.begin(), order.end(), old.id); it != order.end()) *it = updated.id;
+            writeServerOrder();
+            serverOrder.notify();
+        }
+        if (updated.shouldReconnect(old)) {
+            ssh::TryLimiter::reset(updated.id);
+            // The open connection was made for the old address or login:
+            // the update connects anew with the new record.
+            // An update still connecting with the old record ends quietly
+            // once it sees its client gone.
+            if (node) {
+                dropClient(node->mutableValue());
+                node->mutableValue().conn = ServerConn::disconnected;
+            }
+            refresh(updated);
+        }
+    }
+    _updateTags();
+    SyncRequester::shared()->requestSync(syncDelayMs);
+}
+
+void ServerProvider::delServer(const std::string& id) {
+    if (auto node = pick(id)) dropClient(node->mutableValue());
+    eraseNode(id);
+    std::erase(serverOrder.mutableValue(), id);
+    serverOrder.notify();
+    writeServerOrder();
+    store().remove(id);
+    _updateTags();
+    SyncRequester::shared()->requestSync(syncDelayMs);
+}
+
+void ServerProvider::closeServer(const std::optional<std::string>& id) {
+    const std::vector<std::string> ids = id ? std::vector<std::string>{*id} : ids_;
+    for (const auto& one : ids) {
+        auto node = pick(one);
+        if (!node) {
+            logger().warning("Server with id " + one + " not found");
+            continue;
+        }
+        dropClient(node->mutableValue());
+        node->mutableValue().conn = ServerConn::disconnected;
+        _manualDisconnectedIds.insert(one);
+        node->notify();
+    }
+}
+
+} // namespace corvane

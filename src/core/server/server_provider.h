@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/server/gen_client.h"
+#include "core/server/server.h"
+#include "foundation/model/provider.h"
+#include "ssh/password_prompt.h"
+#include "status/script/shell_func_manager.h"
+
+namespace corvane {
+
+class ServerStore;
+class SettingStore;
+class ServerUpdate;
+
+// Owns every server's live state and runs the refresh loop: connect, install
+// the status script, run its status function and turn the output into the
+// next status record. Lives on the UI thread; only the parsing leaves it (on
+// the worker pool). Views observe the nodes and call the operations.
+class ServerProvider : public QObject, public Provider {
+    Q_OBJECT
+
+public:
+    using ClientFactory = std::function<std::shared_ptr<ssh::SSHClient>(const Spi&, GenClientOptions)>;
+
+    struct Deps {
+        ServerStore* store = nullptr;     // null: Stores::server()
+        SettingStore* settings = nullptr; // null: Stores::setting()
+        ClientFactory genClient;          // empty: corvane::genClient
+        // Answers keyboard-interactive logins. None: such a login is aborted
+        // at once and the server fails with kind auth (headless use).
+        std::weak_ptr<ssh::PasswordAsker> passwordAsker;
+        // Known-hosts file for every connection; empty: the SSH layer's default.
+        std::string knownHostsPath;
+    };
+
+    ServerProvider();
+    explicit ServerProvider(Deps deps, QObject* parent = nullptr);
+    ~ServerProvider() override;
+
+    std::string typeName() const override { return "ServerProvider"; }
+
+    // Ids in insertion order.
+    const std::vector<std::string>& ids() const { return ids_; }
+    std::shared_ptr<ServerNode> pick(const std::string& id) const;
+    std::shared_ptr<ServerNode> pick(const Spi& spi) const { return pick(spi.id); }
+
+    VNode<std::vector<std::string>> serverOrder;
+    VNode<std::vector<std::string>> _tags;
+
+    // One pass over every server; finishes when every update has ended.
+    QFuture<void> refresh();
+    // One update of this server at once, bypassing the loop's de-duplication;
+    // also lifts a manual disconnect.
+    QFuture<void> refresh(const Spi& spi);
+
+    void startAutoRefresh();
+    void stopAutoRefresh();
+    bool autoRefreshRunning() const { return timer_ != nullptr; }
+    // The timer period in use, in seconds (0 when none runs).
+    int autoRefreshSeconds() const;
+
+    void addServer(const Spi& spi);
+    void updateServer(const Spi& old, const Spi& updated);
+    void delServer(const std::string& id);
+    // Disconnects one server, or every server without an id; the loop then
+    // leaves it alone until it is refreshed by hand.
+    void closeServer(const std::optional<std::string>& id = std::nullopt);
+
+    static Server genServer(const Spi& spi);
+
+    bool isManuallyDisconnected(const std::string& id) const { return _manualDisconnectedIds.contains(id); }
+    ScriptPaths& scriptPaths() { return scriptPaths_; }
+
+    // Delay of the sync request that follows a record change.
+    static constexpr int syncDelayMs = 1000;
+
+protected:
+    void onLoad() override;
+
+private:
+    friend class ServerUpdate;
+
+    QFuture<void> _getData(const Spi& spi);
+    void _updateTags();
+    void writeServerOrder();
+    void insertNode(const std::string& id, std::shared_ptr<ServerNode> node);
+    void eraseNode(const std::string& id);
+    void dropClient(Server& server);
+
+    ServerStore& store() const;
+    SettingStore& settings() const;
+
+    Deps deps_;
+    std::vector<std::string> ids_;
+    std::unordered_map<std::string, std::shared_ptr<ServerNode>> servers_;
+    std::map<std::string, QFuture<void>> _serverIdsUpdating;
+    std::set<std::string> _manualDisconnectedIds;
+    QTimer* timer_ = nullptr;
+    ScriptPaths scriptPaths_;
+};
+
+} // namespace corvane

@@ -1,0 +1,447 @@
+// The refresh loop end to end: records in real stores, OpenSSH's sshd on
+// loopback, the real status script installed and run there, and its output
+// parsed into the status of this very machine.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "../store/stores_fixture.h"
+#include "core/server/server_provider.h"
+#include "core/server/server_store.h"
+#include "core/setting/setting_store.h"
+#include "fixtures/future_wait.h"
+#include "fixtures/sshd_fixture.h"
+#include "fixtures/store_env.h"
+#include "ssh/try_limiter.h"
+#include "status/script/status_cmd_type.h"
+
+namespace corvane::test {
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string uniqueSuffix() {
+    std::random_device rd;
+    return std::to_string(::getpid()) + "-" + std::to_string(rd() % 100000);
+}
+
+std::string homeOf(const std::string& user) {
+    const passwd* pw = ::getpwnam(user.c_str());
+    return pw ? pw->pw_dir : "";
+}
+
+int threadCount() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+    return -1;
+}
+
+class ServerProviderTest : public StoresTest {
+protected:
+    void SetUp() override {
+        StoresTest::SetUp();
+        const std::string suffix = uniqueSuffix();
+        scriptDir = "/tmp/corvane-test-" + suffix;
+        alternateDir = "~/.cache/corvane-test-" + suffix;
+        Stores::setting().maxRetryCount.put(2);
+        ServerProvider::Deps deps;
+        deps.knownHostsPath = khDir.filePath("known_hosts").toStdString();
+        provider = std::make_unique<ServerProvider>(deps);
+        provider->scriptPaths() = ScriptPaths(scriptDir, alternateDir);
+    }
+
+    void TearDown() override {
+        provider.reset();
+        std::filesystem::remove_all(scriptDir);
+        const std::string home = homeOf(SshdFixture::users().password.name);
+        if (!home.empty()) std::filesystem::remove_all(home + alternateDir.substr(1));
+        StoresTest::TearDown();
+    }
+
+    static Spi record(const std::string& id, const SshdFixture& sshd) {
+        ssh::TryLimiter::reset(id); // the counts are process-wide
+        Spi s;
+        s.id = id;
+        s.name = "srv-" + id;
+        s.ip = sshd.host();
+        s.port = sshd.port();
+        s.user = SshdFixture::users().password.name;
+        s.pwd = SshdFixture::users().password.password;
+        return s;
+    }
+
+    // Adds the record to the store and loads the provider from it.
+    const Server& load(const Spi& spi) {
+        Stores::server().put(spi);
+        provider->load();
+        return provider->pick(spi.id)->value();
+    }
+
+    const Server& server(const std::string& id) { return provider->pick(id)->value(); }
+
+    void pass() { awaitFuture(provider->refresh()); }
+
+    std::string scriptPathOnServer() const {
+        return scriptDir + "/" + std::string(ScriptPaths::unixFileName);
+    }
+
+    QTemporaryDir khDir;
+    std::string scriptDir;
+    std::string alternateDir;
+    std::unique_ptr<ServerProvider> provider;
+    LogCapture log;
+};
+
+TEST_F(ServerProviderTest, StatusOfThisMachineMatchesWhatTheSystemSays) {
+    SshdFixture sshd;
+    const Spi spi = record("local", sshd);
+    load(spi);
+    std::vector<ServerConn> seen;
+    provider->pick(spi.id)->addListener([&] { seen.push_back(server(spi.id).conn); });
+
+    pass();
+    const Server& s = server(spi.id);
+    ASSERT_EQ(s.conn, ServerConn::finished) << (s.status.err ? s.status.err->message : "");
+    EXPECT_FALSE(s.status.err);
+    EXPECT_EQ(seen, (std::vector<ServerConn>{ServerConn::connecting, ServerConn::connected,
+                                             ServerConn::loading, ServerConn::finished}));
+    EXPECT_TRUE(log.contains("Connected to srv-local in "));
+    EXPECT_EQ(s.status.system, SystemType::linux);
+
+    // Ground truth read directly from this machine.
+    std::istringstream stat(readFile("/proc/stat"));
+    int cores = 0;
+    for (std::string line; std::getline(stat, line);)
+        if (line.size() > 3 && line.rfind("cpu", 0) == 0 && std::isdigit(static_cast<unsigned char>(line[3])))
+            ++cores;
+    EXPECT_EQ(s.status.cpu.coresCount, cores + 1) << "the aggregate line counts too";
+
+    std::istringstream meminfo(readFile("/proc/meminfo"));
+    std::string key;
+    std::int64_t memTotal = 0;
+    while (meminfo >> key)
+        if (key == "MemTotal:" && (meminfo >> memTotal)) break;
+    EXPECT_EQ(s.status.mem.total, memTotal);
+
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    ASSERT_TRUE(s.status.more.contains(StatusCmdType::host));
+    EXPECT_EQ(s.status.more.at(StatusCmdType::host), host);
+
+    // The file system this test's own data directory lives on is listed.
+    std::istringstream mounts(readFile("/proc/mounts"));
+    std::vector<std::string> mountPoints;
+    for (std::string dev, mnt, rest; mounts >> dev >> mnt && std::getline(mounts, rest);)
+        mountPoints.push_back(mnt);
+    bool listed = false;
+    for (const Disk& d : s.status.disk)
+        listed = listed || std::find(mountPoints.begin(), mountPoints.end(), d.mount) != mountPoints.end();
+    EXPECT_TRUE(listed) << "no mounted file system in the status";
+    EXPECT_FALSE(s.status.netSpeed.rateIn("lo").has_value()) << "a rate needs two samples";
+
+    // The second refresh reuses the connection (no pass through loading)
+    // and has rates: our own SSH traffic crosses lo.
+    seen.clear();
+    QThread::msleep(1100);
+    pass();
+    EXPECT_EQ(seen, (std::vector<ServerConn>{ServerConn::finished}));
+    ASSERT_TRUE(server(spi.id).status.netSpeed.rateIn("lo").has_value());
+    EXPECT_GT(*server(spi.id).status.netSpeed.rateIn("lo"), 0);
+    EXPECT_GT(server(spi.id).status.cpu.totalDelta, 0);
+    EXPECT_EQ(ssh::SSHClient::liveConnectionCount(), 1);
+    EXPECT_EQ(server(spi.id).client->openChannelCount(), 0);
+}
+
+TEST_F(ServerProviderTest, FailuresEndFailedWithTheirKindAndTheRetryLimitStopsTrying) {
+    SshdFixture sshd;
+    Spi wrongPwd = record("badpwd", sshd);
+    wrongPwd.pwd = "not the password";
+    Spi closedPort = record("closed", sshd);
+    closedPort.port = freePort();
+    Stores::server().put(wrongPwd);
+    Stores::server().put(closedPort);
+    provider->load();
+
+    pass();
+    const Server& auth = server(wrongPwd.id);
+    EXPECT_EQ(auth.conn, ServerConn::failed);
+    ASSERT_TRUE(auth.status.err);
+    EXPECT_EQ(auth.status.err->kind, "auth");
+    EXPECT_EQ(SSHErr(SSHErrType::auth, auth.status.err->message).solution(),
+              "Authentication failed, please check whether credentials are correct");
+    const Server& conn = server(closedPort.id);
+    EXPECT_EQ(conn.conn, ServerConn::failed);
+    ASSERT_TRUE(conn.status.err);
+    EXPECT_EQ(conn.status.err->kind, "connect");
+    EXPECT_EQ(log.count("Connect to srv-closed failed"), 1);
+
+    // maxRetryCount 2: the second pass tries again, later ones do not.
+    pass();
+    pass();
+    pass();
+    EXPECT_EQ(log.count("Connect to srv-closed failed"), 2);
+    EXPECT_EQ(ssh::TryLimiter::count(closedPort.id), 2);
+    EXPECT_EQ(server(closedPort.id).conn, ServerConn::failed);
+
+    // The retry control resets the count and tries at once.
+    ssh::TryLimiter::reset(closedPort.id);
+    awaitFuture(provider->refresh(server(closedPort.id).spi));
+    EXPECT_EQ(log.count("Connect to srv-closed failed"), 3);
+    EXPECT_FALSE(server(closedPort.id).client);
+    EXPECT_TRUE(waitUntil([] { return ssh::SSHClient::liveConnectionCount() == 0; }, 5000));
+}
+
+TEST_F(ServerProviderTest, UnwritableScriptDirectorySwitchesAndStillGetsTheStatus) {
+    SshdFixture sshd;
+    // Owned by root, not by the login user: the install refuses it.
+    std::filesystem::create_directories(scriptDir);
+    ::chmod(scriptDir.c_str(), 0755);
+    const Spi spi = record("dir", sshd);
+    load(spi);
+
+    pass();
+    const Server& first = server(spi.id);
+    EXPECT_EQ(first.conn, ServerConn::finished);
+    ASSERT_TRUE(first.status.err);
+    EXPECT_EQ(first.status.err->kind, "writeScript");
+    EXPECT_FALSE(first.status.more.empty()) << "the status came from the alternate directory";
+    EXPECT_EQ(provider->scriptPaths().getScriptDir(spi.id, false), alternateDir);
+    EXPECT_EQ(ssh::TryLimiter::count(spi.id), 0) << "a failed install does not count";
+
+    pass();
+    EXPECT_EQ(server(spi.id).conn, ServerConn::finished);
+    EXPECT_FALSE(server(spi.id).status.err);
+    EXPECT_FALSE(server(spi.id).status.more.empty());
+}
+
+TEST_F(ServerProviderTest, SshdStoppedMidRefreshFailsThenRecoversWithoutLeaks) {
+    SshdFixture sshd;
+    Spi spi = record("drop", sshd);
+    spi.custom = ServerCustom{};
+    spi.custom->cmds = StrMap{{"slow", "sleep 3; echo done"}};
+    load(spi);
+    pass();
+    ASSERT_EQ(server(spi.id).conn, ServerConn::finished);
+    EXPECT_EQ(server(spi.id).status.customCmds.at("slow"), "done");
+    const int threadsBefore = threadCount();
+
+    for (int round = 0; round < 2; ++round) {
+        QFuture<void> running = provider->refresh();
+        // The status function is inside its `sleep`.
+        waitUntil([] { return false; }, 1000);
+        sshd.stop();
+        awaitFuture(running);
+        const Server& s = server(spi.id);
+        EXPECT_EQ(s.conn, ServerConn::failed);
+        ASSERT_TRUE(s.status.err);
+        EXPECT_EQ(s.status.err->kind, "getStatus");
+        EXPECT_TRUE(log.contains("Get status from srv-drop failed"));
+
+        sshd.start();
+        ssh::TryLimiter::reset(spi.id);
+        awaitFuture(provider->refresh(spi));
+        EXPECT_EQ(server(spi.id).conn, ServerConn::finished);
+        EXPECT_FALSE(server(spi.id).status.err);
+        EXPECT_EQ(server(spi.id).status.customCmds.at("slow"), "done");
+    }
+    // One live connection, no open channel, and no threads left behind by the
+    // dropped ones.
+    EXPECT_TRUE(waitUntil([] { return ssh::SSHClient::liveConnectionCount() == 1; }, 5000));
+    EXPECT_EQ(server(spi.id).client->openChannelCount(), 0);
+    EXPECT_LE(threadCount(), threadsBefore);
+}
+
+TEST_F(ServerProviderTest, PassesSkipServersThatAreNotToBeConnected) {
+    SshdFixture sshd;
+    Spi manual = record("manual", sshd);
+    manual.autoConnect = false;
+    const Spi closed = record("closed-by-user", sshd);
+    Stores::server().put(manual);
+    Stores::server().put(closed);
+    provider->load();
+
+    pass();
+    EXPECT_EQ(server(manual.id).conn, ServerConn::disconnected);
+    EXPECT_EQ(server(closed.id).conn, ServerConn::finished);
+
+    provider->closeServer(closed.id);
+    EXPECT_EQ(server(closed.id).conn, ServerConn::disconnected);
+    EXPECT_FALSE(server(closed.id).client);
+    pass();
+    EXPECT_EQ(server(closed.id).conn, ServerConn::disconnected);
+    EXPECT_TRUE(waitUntil([] { return ssh::SSHClient::liveConnectionCount() == 0; }, 5000));
+
+    // By hand both come back; afterwards passes include them again.
+    awaitFuture(provider->refresh(manual));
+    awaitFuture(provider->refresh(closed));
+    EXPECT_EQ(server(manual.id).conn, ServerConn::finished);
+    EXPECT_EQ(server(closed.id).conn, ServerConn::finished);
+    EXPECT_FALSE(provider->isManuallyDisconnected(closed.id));
+
+    provider->closeServer("no-such-id");
+    EXPECT_TRUE(log.contains("Server with id no-such-id not found"));
+}
+
+TEST_F(ServerProviderTest, KeepStatusWhenErrKeepsTheLastStatusOnEmptyOutput) {
+    SshdFixture sshd;
+    const Spi spi = record("empty", sshd);
+    load(spi);
+    pass();
+    ASSERT_EQ(server(spi.id).conn, ServerConn::finished);
+    const std::int64_t memTotal = server(spi.id).status.mem.total;
+
+    // The status function now prints nothing.
+    std::ofstream(scriptPathOnServer(), std::ios::trunc).close();
+    Stores::setting().keepStatusWhenErr.put(true);
+    pass();
+    EXPECT_EQ(server(spi.id).conn, ServerConn::finished);
+    EXPECT_FALSE(server(spi.id).status.err);
+    EXPECT_EQ(ssh::TryLimiter::count(spi.id), 0);
+
+    Stores::setting().keepStatusWhenErr.put(false);
+    pass();
+    const Server& s = server(spi.id);
+    EXPECT_EQ(s.conn, ServerConn::failed);
+    ASSERT_TRUE(s.status.err);
+    EXPECT_EQ(s.status.err->kind, "segements");
+    EXPECT_EQ(s.status.err->message, "Seperate segments failed, raw:\n");
+    EXPECT_EQ(s.status.mem.total, memTotal);
+}
+
+TEST_F(ServerProviderTest, ManualRefreshWhileConnectingOpensNoSecondClient) {
+    SshdFixture sshd;
+    const Spi spi = record("twice", sshd);
+    load(spi);
+    QFuture<void> loop = provider->refresh();
+    EXPECT_EQ(server(spi.id).conn, ServerConn::connecting);
+    auto client = server(spi.id).client;
+    QFuture<void> manual = provider->refresh(spi);
+    awaitFuture(manual);
+    awaitFuture(loop);
+    EXPECT_EQ(server(spi.id).client, client);
+    EXPECT_EQ(server(spi.id).conn, ServerConn::finished);
+    EXPECT_EQ(ssh::SSHClient::liveConnectionCount(), 1);
+}
+
+TEST_F(ServerProviderTest, DeletingOrReloadingAChangedRecordClosesItsConnection) {
+    SshdFixture sshd;
+    const Spi a = record("a", sshd);
+    const Spi b = record("b", sshd);
+    Stores::server().put(a);
+    Stores::server().put(b);
+    provider->load();
+    pass();
+    ASSERT_EQ(ssh::SSHClient::liveConnectionCount(), 2);
+
+    provider->delServer(a.id);
+    EXPECT_FALSE(provider->pick(a.id));
+    EXPECT_FALSE(Stores::server().have(a));
+    EXPECT_EQ(provider->serverOrder.value(), std::vector<std::string>{b.id});
+
+    // A restore changed b's port: a new entry, the old connection closed.
+    Spi moved = b;
+    moved.port = freePort();
+    Stores::server().put(moved);
+    auto before = provider->pick(b.id);
+    provider->load();
+    EXPECT_NE(provider->pick(b.id), before);
+    EXPECT_EQ(provider->pick(b.id)->value().conn, ServerConn::disconnected);
+    EXPECT_TRUE(waitUntil([] { return ssh::SSHClient::liveConnectionCount() == 0; }, 5000));
+}
+
+TEST_F(ServerProviderTest, LoadKeepsUnchangedEntriesAndOrdersByTheSetting) {
+    SshdFixture sshd;
+    Spi a = record("a", sshd), b = record("b", sshd), c = record("c", sshd);
+    a.tags = std::vector<std::string>{"web", "eu"};
+    b.tags = std::vector<std::string>{"eu", "db"};
+    for (const auto& s : {a, b, c})
+        Stores::server().put(s);
+    Stores::setting().serverOrder.put({"c", "gone", "a", "c"});
+    provider->load();
+    EXPECT_EQ(provider->serverOrder.value(), (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(Stores::setting().serverOrder.fetch(), (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(provider->_tags.value(), (std::vector<std::string>{"web", "eu", "db"}));
+
+    // Only the name changed: same entry, new record.
+    auto node = provider->pick("a");
+    Spi renamed = a;
+    renamed.name = "renamed";
+    Stores::server().put(renamed);
+    provider->load();
+    EXPECT_EQ(provider->pick("a"), node);
+    EXPECT_EQ(node->value().spi.name, "renamed");
+}
+
+TEST_F(ServerProviderTest, RecordChangesGoThroughTheStoreAndTheOrder) {
+    SshdFixture sshd;
+    provider->load();
+    const Spi a = record("a", sshd);
+    provider->addServer(a);
+    EXPECT_TRUE(Stores::server().have(a));
+    EXPECT_EQ(Stores::setting().serverOrder.fetch(), std::vector<std::string>{"a"});
+    EXPECT_EQ(server("a").conn, ServerConn::connecting) << "adding starts an update";
+    ASSERT_TRUE(waitUntil([&] { return server("a").conn == ServerConn::finished; }));
+    auto client = server("a").client;
+
+    // A new name keeps the connection; a new id moves the entry.
+    Spi renamed = a;
+    renamed.name = "A";
+    renamed.id = "a2";
+    provider->updateServer(a, renamed);
+    EXPECT_FALSE(provider->pick("a"));
+    EXPECT_EQ(server("a2").client, client);
+    EXPECT_EQ(server("a2").spi.name, "A");
+    EXPECT_EQ(provider->serverOrder.value(), std::vector<std::string>{"a2"});
+    EXPECT_EQ(Stores::server().fetch(), std::vector<Spi>{renamed});
+
+    // A new port connects anew at once, not through the old connection.
+    Spi moved = renamed;
+    moved.port = freePort();
+    provider->updateServer(renamed, moved);
+    EXPECT_NE(server("a2").client, client);
+    ASSERT_TRUE(waitUntil([&] { return server("a2").conn == ServerConn::failed; }));
+    EXPECT_EQ(server("a2").status.err->kind, "connect");
+}
+
+TEST_F(ServerProviderTest, AutoRefreshIntervalFollowsTheSetting) {
+    provider->load();
+    struct Case {
+        std::int64_t setting;
+        int seconds;
+        bool warned;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{1, 3, true}, Case{5, 5, false}, Case{11, 3, true},
+                          Case{-2, 3, true}, Case{10, 10, false}}) {
+        Stores::setting().serverStatusUpdateInterval.put(c.setting);
+        provider->startAutoRefresh();
+        EXPECT_EQ(provider->autoRefreshRunning(), c.seconds != 0) << c.setting;
+        EXPECT_EQ(provider->autoRefreshSeconds(), c.seconds) << c.setting;
+        EXPECT_EQ(log.contains("Invalid duration: " + std::to_string(c.setting) + ", use default 3"),
+                  c.warned)
+            << c.setting;
+    }
+    provider->stopAutoRefresh();
+    EXPECT_FALSE(provider->autoRefreshRunning());
+}
+
+} // namespace
+} // namespace corvane::test
