@@ -484,16 +484,21 @@ int ServerProvider::autoRefreshSeconds() const {
     return timer_ ? timer_->interval() / 1000 : 0;
 }
 
-void ServerProvider::startAutoRefresh() {
-    auto seconds = settings().serverStatusUpdateInterval.fetch();
-    stopAutoRefresh();
-    if (seconds == 0) return;
+int ServerProvider::refreshIntervalFor(std::int64_t seconds) {
+    if (seconds == 0) return 0;
     if (seconds < 0 || seconds > 10 || seconds == 1) {
         logger().warning("Invalid duration: " + std::to_string(seconds) + ", use default 3");
-        seconds = 3;
+        return 3;
     }
+    return static_cast<int>(seconds);
+}
+
+void ServerProvider::startAutoRefresh() {
+    const int seconds = refreshIntervalFor(settings().serverStatusUpdateInterval.fetch());
+    stopAutoRefresh();
+    if (seconds == 0) return;
     timer_ = new QTimer(this);
-    timer_->setInterval(static_cast<int>(seconds) * 1000);
+    timer_->setInterval(seconds * 1000);
     connect(timer_, &QTimer::timeout, this, [this] { refresh(); });
     timer_->start();
 }

@@ -66,6 +66,11 @@ public:
     // also lifts a manual disconnect.
     QFuture<void> refresh(const Spi& spi);
 
+    // The timer period for an interval setting: 0 runs no timer (manual
+    // refresh only); a negative value, one above 10 or exactly 1 logs
+    // "Invalid duration: <value>, use default 3" and gives 3.
+    static int refreshIntervalFor(std::int64_t seconds);
+
     void startAutoRefresh();
     void stopAutoRefresh();
     bool autoRefreshRunning() const { return timer_ != nullptr; }

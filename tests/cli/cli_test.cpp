@@ -1,0 +1,175 @@
+// corvane-cli as a user runs it: the built binary, its own data directory
+// (HOME points at a temporary one), and for `monitor` the loopback sshd.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "fixtures/sshd_fixture.h"
+#include "fixtures/test_paths.h"
+
+namespace corvane::test {
+namespace {
+
+struct CliRun {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    CliRun cli(const QStringList& args, int limitMs = 60000) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.remove("DBUS_SESSION_BUS_ADDRESS"); // no credential service: the key-file fallback
+        p.setProcessEnvironment(env);
+        p.start(QString::fromStdString(std::string(binaryDir) + "/src/cli/corvane-cli"), args);
+        if (!p.waitForFinished(limitMs)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "corvane-cli did not finish: " << args.join(' ').toStdString();
+        }
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
+    }
+
+    std::string writeFile(const std::string& name, const std::string& text) {
+        const std::string path = home.filePath(QString::fromStdString(name)).toStdString();
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(CliTest, ServersImportListAndRemove) {
+    const std::string file = writeFile("servers.json", R"([
+        {"name": "web", "ip": "192.0.2.10", "port": 22, "user": "root", "pwd": "s3cret", "id": "web1",
+         "tags": ["eu", "prod"]},
+        {"name": "db", "ip": "192.0.2.11", "port": 2222, "user": "admin"}
+    ])");
+    CliRun r = cli({"servers", "import", QString::fromStdString(file)});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "imported 2 server(s): 2 added, 0 replaced\n");
+
+    r = cli({"servers", "list"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(first, "web1\tweb\troot@192.0.2.10:22\teu,prod");
+    EXPECT_NE(second.find("\tdb\tadmin@192.0.2.11:2222"), std::string::npos) << second;
+    const std::string dbId = second.substr(0, second.find('\t'));
+    EXPECT_FALSE(dbId.empty()) << "a record without an id gets one";
+
+    r = cli({"servers", "list", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto list = nlohmann::json::parse(r.out);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]["id"], "web1");
+    EXPECT_FALSE(list[0].contains("pwd")) << "passwords are never printed";
+    EXPECT_EQ(r.out.find("s3cret"), std::string::npos);
+
+    // Importing the same id again replaces the record.
+    r = cli(
+        {"servers", "import",
+         QString::fromStdString(writeFile(
+             "one.json", R"({"name": "web2", "ip": "192.0.2.12", "port": 22, "user": "u", "id": "web1"})"))});
+    EXPECT_EQ(r.out, "imported 1 server(s): 0 added, 1 replaced\n") << r.err;
+
+    r = cli({"servers", "remove", "web1"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    r = cli({"servers", "remove", "web1"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("no server with id web1"), std::string::npos);
+    r = cli({"servers", "list"});
+    EXPECT_EQ(r.out.find("web"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(dbId), std::string::npos);
+}
+
+TEST_F(CliTest, ServersImportRejectsBadFilesWhole) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    for (
+        const Case& c :
+        {Case{"not json", "parse error"}, Case{"42", "expected a list"},
+         Case{
+             R"([{"name": "a", "ip": "h", "port": 22, "user": "u"}, {"name": "b", "ip": 5, "port": 22, "user": "u"}])",
+             "record 2"},
+         Case{R"([{"name": "a", "ip": "h", "user": "u", "port": 70000}])", "port out of range"},
+         Case{R"([{"name": "no address", "ip": "", "port": 22, "user": ""}])", "ip and user are required"}}) {
+        CliRun r = cli({"servers", "import", QString::fromStdString(writeFile("bad.json", c.text))});
+        EXPECT_EQ(r.code, 1) << c.text;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << c.text << " -> " << r.err;
+    }
+    EXPECT_EQ(cli({"servers", "list"}).out, "") << "nothing was imported";
+    EXPECT_EQ(cli({"servers", "import", "/nonexistent.json"}).code, 1);
+    EXPECT_EQ(cli({"servers", "frobnicate"}).code, 2);
+}
+
+std::int64_t memTotalKb() {
+    std::ifstream in("/proc/meminfo");
+    std::string key;
+    std::int64_t v = 0;
+    while (in >> key)
+        if (key == "MemTotal:" && (in >> v)) return v;
+    return -1;
+}
+
+TEST_F(CliTest, MonitorOnceShowsThisMachineAndFailsWithoutPrompting) {
+    SshdFixture sshd;
+    const auto& users = SshdFixture::users();
+    nlohmann::json records = nlohmann::json::array();
+    auto add = [&](const std::string& id, const SshdTestUser& user, const std::string& pwd) {
+        records.push_back({{"name", id},
+                           {"ip", sshd.host()},
+                           {"port", sshd.port()},
+                           {"user", user.name},
+                           {"pwd", pwd},
+                           {"id", id}});
+    };
+    add("good", users.password, users.password.password);
+    add("badpwd", users.password, "wrong");
+    add("kbd", users.kbd, ""); // keyboard-interactive only: would need a dialog
+    ASSERT_EQ(cli({"servers", "import", QString::fromStdString(writeFile("s.json", records.dump()))}).code,
+              0);
+
+    CliRun r = cli({"monitor", "--once", "--json"});
+    EXPECT_EQ(r.code, 1) << "a server failed" << r.err;
+    std::istringstream lines(r.out);
+    std::map<std::string, nlohmann::json> byId;
+    for (std::string line; std::getline(lines, line);) {
+        auto j = nlohmann::json::parse(line);
+        byId[j["id"]] = j;
+    }
+    ASSERT_EQ(byId.size(), 3u) << r.out;
+    const auto& good = byId["good"];
+    EXPECT_EQ(good["state"], "finished") << good.dump();
+    EXPECT_EQ(good["mem"]["total"], memTotalKb());
+    EXPECT_GT(good["disk"]["size"].get<std::int64_t>(), 0);
+    EXPECT_FALSE(good["uptime"].get<std::string>().empty());
+    for (const char* id : {"badpwd", "kbd"}) {
+        EXPECT_EQ(byId[id]["state"], "failed") << id;
+        EXPECT_EQ(byId[id]["err"]["kind"], "auth") << id;
+    }
+
+    r = cli({"monitor", "--once"});
+    EXPECT_NE(r.out.find("good  finished  cpu "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("badpwd  failed  auth: "), std::string::npos) << r.out;
+}
+
+} // namespace
+} // namespace corvane::test
