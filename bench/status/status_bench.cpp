@@ -19,8 +19,8 @@
 namespace corvane {
 namespace {
 
-std::string corpusFile(const std::string& name) {
-    auto path = std::filesystem::path(__FILE__).parent_path() / "../../tests/corpus/linux" / name;
+std::string corpusFile(const std::string& name, const char* folder = "linux") {
+    auto path = std::filesystem::path(__FILE__).parent_path() / "../../tests/corpus" / folder / name;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();
@@ -171,7 +171,8 @@ void BM_WholeUpdateMoved(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const std::string& out = c.outputs[i++ % c.outputs.size()];
-        st = getStatus({std::move(st), ScriptConstants::parseScriptOutput(out), SystemType::linux, {}}, nullptr, 0);
+        st = getStatus({std::move(st), ScriptConstants::parseScriptOutput(out), SystemType::linux, {}},
+                       nullptr, 0);
         benchmark::DoNotOptimize(st);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (c.bytes / c.outputs.size())));
@@ -213,7 +214,10 @@ void BM_RefBareJson(benchmark::State& state) {
 BENCHMARK(BM_RefBareJson);
 
 // One number for the goal: per output, whole update ÷ (line scan + bare JSON
-// parse of its JSON segments), each timed over many rounds on the same bytes.
+// parse of its JSON segments). The previous record is moved into the request,
+// as the command-line tool does; a caller that keeps its own record pays for
+// one copy as well (copy_us, ratio_with_copy). The three are timed in short
+// alternating blocks on the same bytes, so a busy machine slows all alike.
 void BM_Ratio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const Corpus& c = corpus();
@@ -221,31 +225,47 @@ void BM_Ratio(benchmark::State& state) {
     for (const auto& p : c.parsed)
         segs.push_back(jsonSegments(p));
     ServerStatus st = steadyStatus();
-    constexpr int rounds = 2000;
-    double update = 0, ref = 0;
+    constexpr int blocks = 40;
+    constexpr int rounds = 50;
+    double update = 0, ref = 0, copy = 0;
+    auto micros = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::micro>(b - a).count();
+    };
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        for (int r = 0; r < rounds; ++r) {
-            const std::string& out = c.outputs[static_cast<std::size_t>(r) % c.outputs.size()];
-            st = getStatus({st, ScriptConstants::parseScriptOutput(out), SystemType::linux, {}}, nullptr, 0);
-            benchmark::DoNotOptimize(st);
+        for (int b = 0; b < blocks; ++b) {
+            auto t0 = Clock::now();
+            for (int r = 0; r < rounds; ++r) {
+                const std::string& out = c.outputs[static_cast<std::size_t>(r) % c.outputs.size()];
+                st =
+                    getStatus({std::move(st), ScriptConstants::parseScriptOutput(out), SystemType::linux, {}},
+                              nullptr, 0);
+                benchmark::DoNotOptimize(st);
+            }
+            auto t1 = Clock::now();
+            for (int r = 0; r < rounds; ++r) {
+                std::size_t k = static_cast<std::size_t>(r) % c.outputs.size();
+                benchmark::DoNotOptimize(lineScan(c.outputs[k]));
+                benchmark::DoNotOptimize(bareJson(segs[k]));
+            }
+            auto t2 = Clock::now();
+            for (int r = 0; r < rounds; ++r) {
+                ServerStatus kept = st;
+                benchmark::DoNotOptimize(kept);
+            }
+            auto t3 = Clock::now();
+            update += micros(t0, t1) / rounds;
+            ref += micros(t1, t2) / rounds;
+            copy += micros(t2, t3) / rounds;
         }
-        auto t1 = Clock::now();
-        for (int r = 0; r < rounds; ++r) {
-            std::size_t k = static_cast<std::size_t>(r) % c.outputs.size();
-            benchmark::DoNotOptimize(lineScan(c.outputs[k]));
-            benchmark::DoNotOptimize(bareJson(segs[k]));
-        }
-        auto t2 = Clock::now();
-        update += std::chrono::duration<double, std::micro>(t1 - t0).count() / rounds;
-        ref += std::chrono::duration<double, std::micro>(t2 - t1).count() / rounds;
     }
-    double n = static_cast<double>(state.iterations());
+    double n = static_cast<double>(state.iterations()) * blocks;
     state.counters["update_us"] = update / n;
     state.counters["reference_us"] = ref / n;
+    state.counters["copy_us"] = copy / n;
     state.counters["ratio"] = ref > 0 ? update / ref : 0;
+    state.counters["ratio_with_copy"] = ref > 0 ? (update + copy) / ref : 0;
 }
-BENCHMARK(BM_Ratio)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ratio)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace corvane

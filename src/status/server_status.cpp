@@ -107,15 +107,16 @@ ServerStatus _getLinuxStatus(ServerStatusUpdateReq& req, StatusWarnings* warning
     });
     // An empty `mem` segment (disabled, or the command failed) says nothing
     // about memory: keep the last readings instead of showing 100 % used.
-    const bool memEmpty = text::trim(seg(T::mem)).empty();
+    const std::string_view memText = seg(T::mem);
+    const bool memEmpty = text::trim(memText).empty();
     guard(warnings, "Linux memory parsing failed: ", [&] {
-        if (!memEmpty) st.mem = Memory::parse(seg(T::mem));
+        if (!memEmpty) st.mem = Memory::parse(memText);
     });
     guard(warnings, "Linux uptime parsing failed: ", [&] {
         if (auto v = _parseUpTime(seg(T::uptime))) st.more[T::uptime] = *v;
     });
     guard(warnings, "Linux swap parsing failed: ", [&] {
-        if (!memEmpty) st.swap = Swap::parse(seg(T::mem));
+        if (!memEmpty) st.swap = Swap::parse(memText);
     });
     guard(warnings,
           "Linux disk I/O parsing failed: ", [&] { st.diskIO.update(DiskIO::parse(seg(T::diskio), time)); });
@@ -239,12 +240,13 @@ ServerStatus _getWindowsStatus(ServerStatusUpdateReq& req, StatusWarnings* warni
 }
 
 std::optional<std::string> _parseSysVer(std::string_view text) {
-    auto parts = text::split(text, '=');
-    if (parts.size() != 2) return std::nullopt;
+    std::size_t eq = text.find('=');
+    if (eq == text.npos || text.find('=', eq + 1) != text.npos) return std::nullopt;
+    std::string_view value = text.substr(eq + 1);
     std::string v;
-    v.reserve(parts[1].size());
+    v.reserve(value.size());
     bool lfRemoved = false;
-    for (char c : parts[1]) {
+    for (char c : value) {
         if (c == '"') continue;
         if (c == '\n' && !lfRemoved) {
             lfRemoved = true;
@@ -261,12 +263,17 @@ std::optional<std::string> _parseHostName(std::string_view text) {
 }
 
 std::optional<std::string> _parseUpTime(std::string_view text) {
-    auto parts = text::split(text, "up ");
-    if (parts.size() != 2) return std::nullopt;
-    auto pieces = text::split(parts[1], ", ");
-    std::string_view first = text::trim(pieces[0]);
-    if (text::contains(first, "day") && pieces.size() > 1) {
-        std::string_view second = text::trim(pieces[1]);
+    constexpr std::string_view up = "up ";
+    constexpr std::string_view comma = ", ";
+    std::size_t at = text.find(up);
+    if (at == text.npos || text.find(up, at + up.size()) != text.npos) return std::nullopt;
+    std::string_view rest = text.substr(at + up.size());
+    std::size_t c1 = rest.find(comma);
+    std::string_view first = text::trim(rest.substr(0, c1));
+    if (text::contains(first, "day") && c1 != rest.npos) {
+        std::size_t from = c1 + comma.size();
+        std::size_t c2 = rest.find(comma, from);
+        std::string_view second = text::trim(rest.substr(from, c2 == rest.npos ? rest.npos : c2 - from));
         if (text::contains(second, ':') && !text::contains(second, "user") && !text::contains(second, "load"))
             return std::string(first) + ", " + std::string(second);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -102,6 +103,22 @@ inline std::vector<std::string_view> splitWs(std::string_view s) {
         if (i > start) out.push_back(s.substr(start, i - start));
     }
     return out;
+}
+
+// The first words of `s` as splitWs would give them, at most N, into `out`;
+// returns how many there were (at most N). No vector per call.
+template <std::size_t N> std::size_t firstWords(std::string_view s, std::array<std::string_view, N>& out) {
+    std::size_t n = 0, i = 0;
+    while (n < N) {
+        while (i < s.size() && isSpace(s[i]))
+            ++i;
+        if (i >= s.size()) break;
+        std::size_t start = i;
+        while (i < s.size() && !isSpace(s[i]))
+            ++i;
+        out[n++] = s.substr(start, i - start);
+    }
+    return n;
 }
 
 // Calls f(line) for every piece of split(s, '\n'), without building a vector.

@@ -1,6 +1,7 @@
 #include "status/metrics/cpu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -36,14 +37,19 @@ std::int64_t truncPercent(double v) {
 
 std::vector<SingleCpuCore> SingleCpuCore::parse(std::string_view text) {
     std::vector<SingleCpuCore> out;
-    for (std::string_view line : text::split(text, '\n')) {
-        line = text::trimRight(line);
+    // Line by line up to the first empty one; no vector per line (a big host
+    // prints a line per core on every refresh).
+    for (std::size_t pos = 0; pos <= text.size();) {
+        std::size_t lf = text.find('\n', pos);
+        std::size_t end = lf == text.npos ? text.size() : lf;
+        std::string_view line = text::trimRight(text.substr(pos, end - pos));
+        pos = end + 1;
         if (line.empty()) break;
         std::size_t sp = line.find(' ');
         std::string_view id = sp == line.npos ? line : line.substr(0, sp);
         std::string_view rest = sp == line.npos ? std::string_view{} : line.substr(sp + 1);
-        auto pieces = text::splitWs(rest);
-        if (pieces.size() < 7)
+        std::array<std::string_view, 7> pieces;
+        if (text::firstWords(rest, pieces) < pieces.size())
             throw std::invalid_argument("CPU line with fewer than 7 counters: " +
                                         std::string(line.substr(0, 128)));
         SingleCpuCore c;

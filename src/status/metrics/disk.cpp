@@ -20,111 +20,382 @@ using json = nlohmann::json;
 // deeper tree is not a real listing and is cut off rather than recursed into.
 constexpr int maxLsblkDepth = 32;
 
-std::optional<std::string> optText(const json& o, const char* key) {
-    auto it = o.find(key);
-    if (it == o.end() || it->is_null()) return std::nullopt;
-    return it->get<std::string>(); // throws on another kind, like any malformed listing
+// lsblk output is read as a stream of parse events straight into the disk
+// records, without building the document: the update runs on every refresh of
+// every server. The results are those of reading the whole document first: a
+// syntax error anywhere keeps nothing, a key repeated in one object keeps its
+// last value, and a device that does not read stops the listing there while
+// the devices before it stay.
+
+// One value of a field the records use: its JSON kind, and its text or number.
+// `discarded` stands for a key that is not there.
+struct Field {
+    json::value_t kind = json::value_t::discarded;
+    std::string text;
+    std::int64_t integer = 0;
+    std::uint64_t unsignedInt = 0;
+
+    bool absent() const { return kind == json::value_t::discarded; }
+    bool absentOrNull() const { return absent() || kind == json::value_t::null; }
+};
+
+// Raises the library's own error for a value of the wrong kind where a text
+// is required, so the message reads as it always has.
+[[noreturn]] void throwNotText(json::value_t kind) {
+    json(kind).get<std::string>();
+    throw std::logic_error("unreachable");
+}
+
+std::optional<std::string> optText(const Field& f) {
+    if (f.absentOrNull()) return std::nullopt;
+    if (f.kind != json::value_t::string) throwNotText(f.kind); // like any malformed listing
+    return f.text;
 }
 
 // A byte count as lsblk prints it: a number (newer lsblk) or its text (older).
 // Missing or invalid gives 0.
-std::uint64_t bytesValue(const json& o, const char* key) {
-    auto it = o.find(key);
-    if (it == o.end()) return 0;
-    if (it->is_number_unsigned()) return it->get<std::uint64_t>();
-    if (it->is_number_integer()) return it->get<std::int64_t>() < 0 ? 0 : it->get<std::uint64_t>();
-    if (it->is_string()) return text::parseUint(it->get_ref<const std::string&>()).value_or(0);
-    return 0;
+std::uint64_t bytesValue(const Field& f) {
+    switch (f.kind) {
+    case json::value_t::number_unsigned:
+        return f.unsignedInt;
+    case json::value_t::number_integer:
+        return f.integer < 0 ? 0 : static_cast<std::uint64_t>(f.integer);
+    case json::value_t::string:
+        return text::parseUint(f.text).value_or(0);
+    default:
+        return 0;
+    }
 }
 
-std::int64_t percentValue(const json& o, const char* key) {
-    auto it = o.find(key);
-    if (it == o.end()) return 0;
-    if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (!it->is_string()) return 0;
-    std::string s = it->get<std::string>();
-    if (auto p = s.find('%'); p != s.npos) s.erase(p, 1);
-    return text::parseInt(s).value_or(0);
+std::int64_t percentValue(const Field& f) {
+    switch (f.kind) {
+    case json::value_t::number_unsigned:
+        return static_cast<std::int64_t>(f.unsignedInt);
+    case json::value_t::number_integer:
+        return f.integer;
+    case json::value_t::string: {
+        std::string s = f.text;
+        if (auto p = s.find('%'); p != s.npos) s.erase(p, 1);
+        return text::parseInt(s).value_or(0);
+    }
+    default:
+        return 0;
+    }
 }
 
-Disk fillDisk(const json& o, std::string path, std::optional<std::string> fsType, std::string mount) {
+// A device's result: its record (none when it does not count) or the reason
+// it does not read.
+struct Built {
+    std::optional<Disk> disk;
+    std::optional<std::string> error;
+};
+
+Built failed(std::string why) {
+    return Built{std::nullopt, std::move(why)};
+}
+
+// What one device object said, collected until its closing brace.
+struct DeviceFields {
+    int depth = 0;
+    Field fstype, mountpoint, path, name, kname, uuid, fssize, fsused, fsavail, fsuse;
+    json::value_t childrenKind = json::value_t::discarded;
+    std::vector<Built> children;
+    // Top-level devices only: the btrfs partitions among the children, which
+    // also stand at the top level, so their subvolume mounts are counted.
+    std::vector<Built> btrfsLeaves;
+
+    Field* field(std::string_view key) {
+        // Most keys are told apart by their length alone.
+        switch (key.size()) {
+        case 4:
+            return key == "path" ? &path : key == "name" ? &name : key == "uuid" ? &uuid : nullptr;
+        case 5:
+            return key == "kname" ? &kname : nullptr;
+        case 6:
+            return key == "fstype"   ? &fstype
+                   : key == "fssize" ? &fssize
+                   : key == "fsused" ? &fsused
+                   : key == "fsuse%" ? &fsuse
+                                     : nullptr;
+        case 7:
+            return key == "fsavail" ? &fsavail : nullptr;
+        case 10:
+            return key == "mountpoint" ? &mountpoint : nullptr;
+        default:
+            return nullptr;
+        }
+    }
+};
+
+Disk fillDisk(const DeviceFields& o, std::string path, std::optional<std::string> fsType, std::string mount) {
     Disk d;
     d.path = std::move(path);
     d.fsType = std::move(fsType);
     d.mount = std::move(mount);
-    d.usedPercent = percentValue(o, "fsuse%");
-    d.used = static_cast<std::int64_t>(bytesValue(o, "fsused") / 1024);
-    d.size = static_cast<std::int64_t>(bytesValue(o, "fssize") / 1024);
-    d.avail = static_cast<std::int64_t>(bytesValue(o, "fsavail") / 1024);
-    d.name = optText(o, "name");
-    d.kname = optText(o, "kname");
-    d.uuid = optText(o, "uuid");
+    d.usedPercent = percentValue(o.fsuse);
+    d.used = static_cast<std::int64_t>(bytesValue(o.fsused) / 1024);
+    d.size = static_cast<std::int64_t>(bytesValue(o.fssize) / 1024);
+    d.avail = static_cast<std::int64_t>(bytesValue(o.fsavail) / 1024);
+    d.name = optText(o.name);
+    d.kname = optText(o.kname);
+    d.uuid = optText(o.uuid);
     return d;
 }
 
-bool hasSize(const json& o) {
-    auto it = o.find("fssize");
-    return it != o.end() && !it->is_null();
-}
+Built buildDevice(DeviceFields& o) {
+    try {
+        std::optional<std::string> fsType = optText(o.fstype);
+        std::string mount = optText(o.mountpoint).value_or("");
+        std::string path = optText(o.path).value_or("");
 
-std::optional<Disk> buildDevice(const json& o, int depth) {
-    if (depth > maxLsblkDepth)
-        throw std::runtime_error("lsblk tree deeper than " + std::to_string(maxLsblkDepth));
-    if (!o.is_object()) throw std::runtime_error("lsblk device is not an object");
-    std::optional<std::string> fsType = optText(o, "fstype");
-    std::string mount = optText(o, "mountpoint").value_or("");
-    std::string path = optText(o, "path").value_or("");
+        std::vector<Disk> kept;
+        if (o.childrenKind != json::value_t::discarded && o.childrenKind != json::value_t::null) {
+            if (o.childrenKind != json::value_t::array) return failed("lsblk children is not a list");
+            for (Built& c : o.children) {
+                if (c.error) return failed(std::move(*c.error));
+                if (c.disk) kept.push_back(std::move(*c.disk));
+            }
+        }
 
-    std::vector<Disk> kept;
-    if (auto ch = o.find("children"); ch != o.end() && !ch->is_null()) {
-        if (!ch->is_array()) throw std::runtime_error("lsblk children is not a list");
-        for (const json& c : *ch)
-            if (auto d = buildDevice(c, depth + 1)) kept.push_back(std::move(*d));
+        // Containers without udev report FSTYPE null for the root file system;
+        // a mounted device with sizes is a file system all the same.
+        bool isFs = fsType.has_value() || (!mount.empty() && !o.fssize.absentOrNull());
+        if (!isFs || !_shouldCalc(fsType.value_or(""), mount)) {
+            if (kept.empty()) return {};
+            if (path.empty()) return Built{std::move(kept.front()), std::nullopt};
+        }
+        Disk d = fillDisk(o, std::move(path), std::move(fsType), std::move(mount));
+        d.children = std::move(kept);
+        return Built{std::move(d), std::nullopt};
+    } catch (const std::exception& e) {
+        return failed(e.what());
     }
+}
 
-    // Containers without udev report FSTYPE null for the root file system;
-    // a mounted device with sizes is a file system all the same.
-    bool isFs = fsType.has_value() || (!mount.empty() && hasSize(o));
-    if (!isFs || !_shouldCalc(fsType.value_or(""), mount)) {
-        if (kept.empty()) return std::nullopt;
-        if (path.empty()) return std::move(kept.front());
+// A btrfs child of a top-level device: `o` already has fstype "btrfs" and a
+// non-empty path.
+Built buildLeaf(const DeviceFields& o) {
+    try {
+        std::optional<std::string> fsType = optText(o.fstype);
+        std::string mount = optText(o.mountpoint).value_or("");
+        std::string path = optText(o.path).value_or("");
+        if (!_shouldCalc(fsType.value_or(""), mount)) return {};
+        return Built{fillDisk(o, std::move(path), std::move(fsType), std::move(mount)), std::nullopt};
+    } catch (const std::exception& e) {
+        return failed(e.what());
     }
-    Disk d = fillDisk(o, std::move(path), std::move(fsType), std::move(mount));
-    d.children = std::move(kept);
-    return d;
 }
 
-std::optional<Disk> buildLeaf(const json& o) {
-    if (!o.is_object()) throw std::runtime_error("lsblk device is not an object");
-    std::optional<std::string> fsType = optText(o, "fstype");
-    std::string mount = optText(o, "mountpoint").value_or("");
-    std::string path = optText(o, "path").value_or("");
-    if (path.empty() || !(fsType.has_value() || !mount.empty()) || !_shouldCalc(fsType.value_or(""), mount))
-        return std::nullopt;
-    return fillDisk(o, std::move(path), std::move(fsType), std::move(mount));
-}
-
-void parseLsblk(std::string_view text, std::vector<Disk>& out) {
-    json root = json::parse(text);
-    if (!root.is_object()) throw std::runtime_error("lsblk output is not an object");
-    auto devs = root.find("blockdevices");
-    if (devs == root.end() || devs->is_null()) return;
-    if (!devs->is_array()) throw std::runtime_error("blockdevices is not a list");
-    for (const json& dev : *devs) {
-        if (auto d = buildDevice(dev, 0)) out.push_back(std::move(*d));
-        // A btrfs partition also stands at the top level, so its subvolume
-        // mounts are counted.
-        auto ch = dev.find("children");
-        if (ch == dev.end() || !ch->is_array()) continue;
-        for (const json& c : *ch) {
-            if (!c.is_object()) continue;
-            auto fs = c.find("fstype");
-            auto p = c.find("path");
-            if (fs == c.end() || !fs->is_string() || *fs != "btrfs") continue;
-            if (p == c.end() || !p->is_string() || p->get_ref<const std::string&>().empty()) continue;
-            if (auto d = buildLeaf(c)) out.push_back(std::move(*d));
+class LsblkReader : public nlohmann::json_sax<json> {
+public:
+    // The devices in order, or the first reason the listing stops there.
+    void finish(std::vector<Disk>& out) {
+        if (syntaxError_) throw std::runtime_error(*syntaxError_);
+        if (!rootIsObject_) throw std::runtime_error("lsblk output is not an object");
+        if (devicesKind_ == json::value_t::discarded || devicesKind_ == json::value_t::null) return;
+        if (devicesKind_ != json::value_t::array) throw std::runtime_error("blockdevices is not a list");
+        for (TopDevice& dev : devices_) {
+            if (dev.built.error) throw std::runtime_error(*dev.built.error);
+            if (dev.built.disk) out.push_back(std::move(*dev.built.disk));
+            for (Built& leaf : dev.leaves) {
+                if (leaf.error) throw std::runtime_error(*leaf.error);
+                if (leaf.disk) out.push_back(std::move(*leaf.disk));
+            }
         }
     }
+
+    bool null() override { return scalar(json::value_t::null); }
+    bool boolean(bool) override { return scalar(json::value_t::boolean); }
+    bool number_integer(number_integer_t v) override {
+        if (Field* f = scalarField(json::value_t::number_integer)) f->integer = v;
+        return true;
+    }
+    bool number_unsigned(number_unsigned_t v) override {
+        if (Field* f = scalarField(json::value_t::number_unsigned)) f->unsignedInt = v;
+        return true;
+    }
+    bool number_float(number_float_t, const string_t&) override {
+        return scalar(json::value_t::number_float);
+    }
+    bool string(string_t& v) override {
+        if (Field* f = scalarField(json::value_t::string)) f->text = std::move(v);
+        return true;
+    }
+    bool binary(binary_t&) override { return scalar(json::value_t::binary); }
+
+    bool start_object(std::size_t) override { return open(json::value_t::object); }
+    bool start_array(std::size_t) override { return open(json::value_t::array); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+
+    bool key(string_t& k) override {
+        if (skip_ == 0) key_ = std::move(k);
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+        syntaxError_ = ex.what();
+        return false;
+    }
+
+private:
+    // Where the parser stands; values inside anything else are skipped.
+    enum class Place { root, devices, device, children };
+
+    struct TopDevice {
+        Built built;
+        std::vector<Built> leaves;
+    };
+
+    bool scalar(json::value_t kind) {
+        scalarField(kind);
+        return true;
+    }
+
+    // Files a scalar under its place; returns the field to fill, if any.
+    Field* scalarField(json::value_t kind) {
+        if (skip_ > 0) return nullptr;
+        return place(kind);
+    }
+
+    bool open(json::value_t kind) {
+        if (skip_ > 0) {
+            ++skip_;
+            return true;
+        }
+        place(kind);
+        return true;
+    }
+
+    bool close() {
+        if (skip_ > 0) {
+            --skip_;
+            return true;
+        }
+        Place p = places_.back();
+        places_.pop_back();
+        if (p == Place::device) endDevice();
+        return true;
+    }
+
+    // Starts a container nobody reads: everything until it closes is ignored.
+    void skipContainer(json::value_t kind) {
+        if (kind == json::value_t::object || kind == json::value_t::array) skip_ = 1;
+    }
+
+    Field* place(json::value_t kind) {
+        if (places_.empty()) {
+            if (kind == json::value_t::object && !seenRoot_) {
+                rootIsObject_ = true;
+                places_.push_back(Place::root);
+            } else {
+                skipContainer(kind);
+            }
+            seenRoot_ = true;
+            return nullptr;
+        }
+        switch (places_.back()) {
+        case Place::root:
+            if (key_ == "blockdevices") {
+                devicesKind_ = kind;
+                devices_.clear();
+                if (kind == json::value_t::array) {
+                    places_.push_back(Place::devices);
+                    return nullptr;
+                }
+            }
+            skipContainer(kind);
+            return nullptr;
+        case Place::devices:
+            element(kind, 0);
+            return nullptr;
+        case Place::children:
+            element(kind, frames_.back().depth + 1);
+            return nullptr;
+        case Place::device: {
+            DeviceFields& dev = frames_.back();
+            if (key_ == "children") {
+                dev.childrenKind = kind;
+                dev.children.clear();
+                dev.btrfsLeaves.clear();
+                if (kind == json::value_t::array) {
+                    places_.push_back(Place::children);
+                    return nullptr;
+                }
+                skipContainer(kind);
+                return nullptr;
+            }
+            Field* f = dev.field(key_);
+            skipContainer(kind);
+            if (!f) return nullptr;
+            *f = Field{kind, {}, 0, 0};
+            return f;
+        }
+        }
+        return nullptr;
+    }
+
+    // One entry of `blockdevices` or of a `children` list.
+    void element(json::value_t kind, int depth) {
+        // lsblk nests partitions, LVM volumes and RAID members a few levels
+        // deep; a deeper tree is not a real listing and is cut off rather
+        // than followed.
+        if (depth > maxLsblkDepth) {
+            skipContainer(kind);
+            addBuilt(failed("lsblk tree deeper than " + std::to_string(maxLsblkDepth)), nullptr);
+            return;
+        }
+        if (kind != json::value_t::object) {
+            skipContainer(kind);
+            addBuilt(failed("lsblk device is not an object"), nullptr);
+            return;
+        }
+        places_.push_back(Place::device);
+        frames_.emplace_back();
+        frames_.back().depth = depth;
+    }
+
+    void endDevice() {
+        DeviceFields dev = std::move(frames_.back());
+        frames_.pop_back();
+        std::optional<Built> leaf;
+        if (dev.depth == 1 && dev.fstype.kind == json::value_t::string && dev.fstype.text == "btrfs" &&
+            dev.path.kind == json::value_t::string && !dev.path.text.empty())
+            leaf = buildLeaf(dev);
+        if (dev.depth == 0) {
+            std::vector<Built> leaves = std::move(dev.btrfsLeaves);
+            devices_.push_back(TopDevice{buildDevice(dev), std::move(leaves)});
+            return;
+        }
+        addBuilt(buildDevice(dev), leaf ? &*leaf : nullptr);
+    }
+
+    // Files a finished entry under the list that holds it.
+    void addBuilt(Built built, Built* leaf) {
+        if (places_.back() == Place::devices) {
+            devices_.push_back(TopDevice{std::move(built), {}});
+            return;
+        }
+        DeviceFields& parent = frames_.back();
+        parent.children.push_back(std::move(built));
+        if (leaf) parent.btrfsLeaves.push_back(std::move(*leaf));
+    }
+
+    std::vector<Place> places_;
+    std::vector<DeviceFields> frames_;
+    std::size_t skip_ = 0;
+    string_t key_;
+    bool seenRoot_ = false;
+    bool rootIsObject_ = false;
+    json::value_t devicesKind_ = json::value_t::discarded;
+    std::vector<TopDevice> devices_;
+    std::optional<std::string> syntaxError_;
+};
+
+void parseLsblk(std::string_view text, std::vector<Disk>& out) {
+    LsblkReader reader;
+    json::sax_parse(text.begin(), text.end(), &reader);
+    reader.finish(out);
 }
 
 std::vector<Disk> parseDf(std::string_view text) {
@@ -265,8 +536,9 @@ std::vector<DiskIOPiece> DiskIO::parse(std::string_view text, std::int64_t time)
             while (i < line.size() && !text::isSpace(line[i]))
                 ++i;
             f[n++] = line.substr(start, i - start);
+            if (n == 3 && f[2].starts_with("loop")) return;
         }
-        if (n < f.size() || f[2].starts_with("loop")) return;
+        if (n < f.size()) return;
         auto read = text::parseUint(f[5]);
         auto write = text::parseUint(f[9]);
         if (!read || !write) return;

@@ -149,6 +149,9 @@ std::string AmdSmi::_formatPower(std::int64_t draw, std::int64_t cap) {
 
 std::vector<AmdSmiItem> AmdSmi::fromJson(std::string_view jsonText) {
     std::vector<AmdSmiItem> out;
+    // Only a list of cards is read, and a list needs a bracket: the usual
+    // text of a server without the tools is turned away without a parse.
+    if (jsonText.find('[') == jsonText.npos) return out;
     bool tooDeep = false;
     Json::parser_callback_t limit = [&](int d, Json::parse_event_t ev, Json&) {
         if (ev == Json::parse_event_t::object_start || ev == Json::parse_event_t::array_start) {

@@ -3,6 +3,7 @@
 #include "status/metrics/size_format.h"
 #include "status/text_utils.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <unordered_map>
@@ -23,18 +24,42 @@ const NetSpeedPart* findByName(const std::vector<NetSpeedPart>& sample, std::str
     return nullptr;
 }
 
-// First record of each name; keeps the totals linear in the number of interfaces.
-std::unordered_map<std::string_view, const NetSpeedPart*> byName(const std::vector<NetSpeedPart>& sample) {
-    std::unordered_map<std::string_view, const NetSpeedPart*> index;
-    index.reserve(sample.size());
-    for (const NetSpeedPart& p : sample)
-        index.emplace(p.device, &p);
-    return index;
-}
+// Up to this many interfaces, a linear search beats building a hash index;
+// past it the index keeps the totals linear in the number of interfaces.
+constexpr std::size_t smallSample = 16;
+
+// The first record of each name in a sample, by name.
+class NameIndex {
+public:
+    explicit NameIndex(const std::vector<NetSpeedPart>& sample) : sample_(sample) {
+        if (sample.size() <= smallSample) return;
+        index_.reserve(sample.size());
+        for (const NetSpeedPart& p : sample)
+            index_.emplace(p.device, &p);
+    }
+
+    const NetSpeedPart* find(std::string_view name) const {
+        if (sample_.size() <= smallSample) return findByName(sample_, name);
+        auto it = index_.find(name);
+        return it == index_.end() ? nullptr : it->second;
+    }
+
+private:
+    const std::vector<NetSpeedPart>& sample_;
+    std::unordered_map<std::string_view, const NetSpeedPart*> index_;
+};
 
 // The first record of each real interface, each name counted once.
 std::vector<const NetSpeedPart*> realParts(const std::vector<NetSpeedPart>& sample) {
     std::vector<const NetSpeedPart*> parts;
+    if (sample.size() <= smallSample) {
+        for (const NetSpeedPart& p : sample)
+            if (NetSpeed::isRealIface(p.device) &&
+                std::none_of(parts.begin(), parts.end(),
+                             [&](const NetSpeedPart* q) { return q->device == p.device; }))
+                parts.push_back(&p);
+        return parts;
+    }
     std::unordered_set<std::string_view> seen;
     for (const NetSpeedPart& p : sample)
         if (NetSpeed::isRealIface(p.device) && seen.insert(p.device).second) parts.push_back(&p);
@@ -89,20 +114,28 @@ NetSpeed::NetSpeed() : TimeSeq<NetSpeedPart>({NetSpeedPart{}}, {NetSpeedPart{}})
 
 std::vector<NetSpeedPart> NetSpeed::parse(std::string_view text, std::int64_t time) {
     std::vector<NetSpeedPart> parts;
-    std::vector<std::string_view> lines = text::split(text, '\n');
-    if (lines.size() < 4) return parts;
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-        std::string_view line = text::trim(lines[i]);
+    // Two header lines, then one line per interface; fewer than four lines
+    // in all is not a table.
+    if (std::count(text.begin(), text.end(), '\n') < 3) return parts;
+    std::size_t bodyStart = text.find('\n', text.find('\n') + 1) + 1;
+    text::forEachLine(text.substr(bodyStart), [&](std::string_view line) {
+        line = text::trim(line);
         std::size_t colon = line.find(':');
         std::string_view device = text::trim(line.substr(0, colon));
-        std::string_view counters = colon == line.npos ? line : line.substr(line.rfind(':') + 1);
-        std::vector<std::string_view> cols = text::splitWs(counters);
-        if (cols.size() < 9) continue;
+        // The counters follow the last colon; searched forwards from the first
+        // one, as a line usually holds only that one.
+        std::size_t lastColon = colon;
+        if (colon != line.npos)
+            for (std::size_t c = line.find(':', colon + 1); c != line.npos; c = line.find(':', c + 1))
+                lastColon = c;
+        std::string_view counters = colon == line.npos ? line : line.substr(lastColon + 1);
+        std::array<std::string_view, 9> cols;
+        if (text::firstWords(counters, cols) < cols.size()) return;
         auto in = text::parseUint(cols[0]);
         auto out = text::parseUint(cols[8]);
-        if (!in || !out) continue;
+        if (!in || !out) return;
         parts.push_back({std::string(device), *in, *out, time});
-    }
+    });
     return parts;
 }
 
@@ -149,12 +182,10 @@ std::optional<double> NetSpeed::rate(std::string_view device, bool in) const {
         const NetSpeedPart& part = n[deviceIdx(device)];
         return partRate(part, findByName(p, part.device), in);
     }
-    auto preByName = byName(p);
+    NameIndex preByName(p);
     double sum = 0;
-    for (const NetSpeedPart* part : realParts(n)) {
-        auto it = preByName.find(part->device);
-        sum += partRate(*part, it == preByName.end() ? nullptr : it->second, in);
-    }
+    for (const NetSpeedPart* part : realParts(n))
+        sum += partRate(*part, preByName.find(part->device), in);
     return sum;
 }
 
@@ -205,7 +236,25 @@ void NetSpeed::onUpdate() {
         devices_.push_back(part.device);
         if (isRealIface(part.device)) realIfaces_.push_back(part.device);
     }
-    cachedVals_ = {sizeIn(), sizeOut(), speedIn(), speedOut()};
+    // The four sums of sizeIn(), sizeOut(), speedIn() and speedOut() in one
+    // pass over the real interfaces.
+    const Sample& n = now();
+    const Sample& p = pre();
+    if (n.empty() || p.empty() || n.size() != p.size()) {
+        cachedVals_ = {sizeText(std::nullopt), sizeText(std::nullopt), withPerSecond(std::nullopt),
+                       withPerSecond(std::nullopt)};
+        return;
+    }
+    NameIndex preByName(p);
+    double totalIn = 0, totalOut = 0, rateIn = 0, rateOut = 0;
+    for (const NetSpeedPart* part : realParts(n)) {
+        const NetSpeedPart* before = preByName.find(part->device);
+        totalIn += static_cast<double>(part->bytesIn);
+        totalOut += static_cast<double>(part->bytesOut);
+        rateIn += partRate(*part, before, true);
+        rateOut += partRate(*part, before, false);
+    }
+    cachedVals_ = {sizeText(totalIn), sizeText(totalOut), withPerSecond(rateIn), withPerSecond(rateOut)};
 }
 
 nlohmann::ordered_json NetSpeed::toJson() const {
@@ -256,9 +305,10 @@ std::optional<Conn> Conn::parse(std::string_view text) {
         if (line.starts_with("Tcp:")) values = line;
     });
     if (!values) return std::nullopt;
-    std::vector<std::string_view> cols = text::splitWs(*values);
+    std::array<std::string_view, 9> cols;
+    std::size_t found = text::firstWords(*values, cols);
     auto col = [&](std::size_t i) -> std::int64_t {
-        return i < cols.size() ? text::parseInt(cols[i]).value_or(0) : 0;
+        return i < found ? text::parseInt(cols[i]).value_or(0) : 0;
     };
     return Conn{col(5), col(6), col(7), col(8)};
 }

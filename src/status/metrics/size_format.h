@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // The one size formatter of the project: every screen prints byte counts with
 // it (memory, swap, disks, network traffic, transfers).
@@ -21,12 +22,11 @@ inline std::string bytes2Str(double n) {
         v /= 1024;
         ++i;
     }
-    // Wide enough for any finite double in %.1f form.
+    // Fixed notation with one decimal, as "%.1f" prints it but without the
+    // locale's decimal comma; wide enough for any finite double.
     char buf[512];
-    int len = std::snprintf(buf, sizeof buf, "%.1f", v);
-    std::string out =
-        len > 0 ? std::string(buf, static_cast<std::size_t>(len) < sizeof buf ? len : sizeof buf - 1)
-                : std::string("0");
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
+    std::string out = res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0");
     if (out.size() >= 2 && out.compare(out.size() - 2, 2, ".0") == 0) out.resize(out.size() - 2);
     out += ' ';
     out += units[i];

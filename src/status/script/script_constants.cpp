@@ -35,6 +35,12 @@ std::optional<std::string_view> markerKey(std::string_view line) {
     return rest;
 }
 
+// What both markers start with. The cutting looks for it instead of walking
+// every line: it is rarer than a line feed.
+constexpr std::string_view markerStart = "Corvane";
+static_assert(ScriptConstants::separator.starts_with(markerStart) &&
+              ScriptConstants::customCmdSeparator.starts_with(markerStart));
+
 } // namespace
 
 ParsedOutput ScriptConstants::parseScriptOutput(std::string_view output) {
@@ -54,19 +60,29 @@ ParsedOutput ScriptConstants::parseScriptOutput(std::string_view output) {
         if (!key) return;
         std::string_view text = text::trim(output.substr(segStart, segEnd - segStart));
         // One CR before each line feed is the PowerShell line ending, not data.
+        // Copied in runs between such CRs (most outputs have none).
         std::string seg;
         seg.reserve(text.size());
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) seg += text[i];
+        std::size_t from = 0;
+        for (std::size_t cr = text.find('\r'); cr != text.npos; cr = text.find('\r', cr + 1)) {
+            if (cr + 1 >= text.size() || text[cr + 1] != '\n') continue;
+            seg.append(text.data() + from, cr - from);
+            from = cr + 1;
+        }
+        seg.append(text.data() + from, text.size() - from);
         out.insert_or_assign(std::string(*key), std::move(seg));
     };
 
-    std::size_t pos = 0;
-    while (pos <= output.size()) {
+    // Only a line that starts with `markerStart` can be a marker line.
+    for (std::size_t pos = output.find(markerStart); pos != output.npos;
+         pos = output.find(markerStart, pos)) {
+        if (pos != 0 && output[pos - 1] != '\n') {
+            ++pos;
+            continue;
+        }
         std::size_t lf = output.find('\n', pos);
         std::size_t lineEnd = lf == output.npos ? output.size() : lf;
-        std::string_view line = output.substr(pos, lineEnd - pos);
-        if (auto k = markerKey(line)) {
+        if (auto k = markerKey(output.substr(pos, lineEnd - pos))) {
             store(pos);
             key = k;
             segStart = lf == output.npos ? output.size() : lf + 1;
