@@ -213,6 +213,36 @@ void BM_RefBareJson(benchmark::State& state) {
 }
 BENCHMARK(BM_RefBareJson);
 
+// A big GPU server (synthetic: 64 cores, 30 interfaces, 8 disks, 4 NVIDIA
+// GPUs with processes, 8 SMART reports), two refreshes in turn, on a record
+// whose histories are full. us_per_update is the figure to quote.
+void BM_BusyServerUpdate(benchmark::State& state) {
+    std::vector<std::string> outputs;
+    for (int i = 1; i <= 2; ++i)
+        outputs.push_back(
+            corpusFile("synthetic_linux_status_busy_server_" + std::to_string(i) + ".txt", "synthetic"));
+    ServerStatus st = InitStatus::status();
+    for (int i = 0; i < 40; ++i)
+        st = getStatus(
+            {std::move(st), ScriptConstants::parseScriptOutput(outputs[i % 2]), SystemType::linux, {}},
+            nullptr, 0);
+    std::size_t i = 0;
+    double micros = 0;
+    for (auto _ : state) {
+        const std::string& out = outputs[i++ % outputs.size()];
+        auto t0 = std::chrono::steady_clock::now();
+        st = getStatus({std::move(st), ScriptConstants::parseScriptOutput(out), SystemType::linux, {}},
+                       nullptr, 0);
+        benchmark::DoNotOptimize(st);
+        micros += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * (outputs[0].size() + outputs[1].size()) / 2));
+    state.counters["us_per_update"] = micros / static_cast<double>(state.iterations());
+    state.counters["bytes_per_output"] = static_cast<double>(outputs[0].size());
+}
+BENCHMARK(BM_BusyServerUpdate)->Unit(benchmark::kMicrosecond);
+
 // One number for the goal: per output, whole update ÷ (line scan + bare JSON
 // parse of its JSON segments). The previous record is moved into the request,
 // as the command-line tool does; a caller that keeps its own record pays for
