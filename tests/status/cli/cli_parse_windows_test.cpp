@@ -1,0 +1,138 @@
+// The built corvane-cli parses the Windows corpus (CR LF line ends) and the
+// JSON it prints carries the readings; a second capture parsed on the state
+// of the first accumulates the per-second counters into running totals.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "fixtures/test_paths.h"
+#include "status/script/shell_run.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::string quoted(const fs::path& p) {
+    std::string out = "'";
+    for (char c : p.string())
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class CliParseWindowsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (access(cli_.c_str(), X_OK) != 0)
+            FAIL() << cli_ << " is missing: build the corvane-cli target before the status tests";
+    }
+
+    // `corvane-cli parse --family windows <args> < corpus/synthetic/<input>`.
+    CliRun parse(const std::string& input, const std::string& args) {
+        fs::path in = fs::path(test::corpusDir) / "synthetic" / input;
+        fs::path out = dir_.path() / "out";
+        fs::path err = dir_.path() / "err";
+        std::string cmd = quoted(cli_) + " parse --family windows " + args + " < " + quoted(in) + " > " +
+                          quoted(out) + " 2> " + quoted(err);
+        int status = std::system(cmd.c_str());
+        CliRun r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = test::readFile(out);
+        r.err = test::readFile(err);
+        return r;
+    }
+
+    fs::path cli_ = fs::path(test::binaryDir) / "src" / "cli" / "corvane-cli";
+    test::TempDir dir_;
+};
+
+// The device names of the newest network or disk I/O sample, with one counter.
+std::map<std::string, std::uint64_t> lastSample(const Json& seq, const char* name, const char* counter) {
+    std::map<std::string, std::uint64_t> out;
+    for (const Json& part : seq.at("samples").back())
+        out[part.at(name).get<std::string>()] = part.at(counter).get<std::uint64_t>();
+    return out;
+}
+
+TEST_F(CliParseWindowsTest, FirstCaptureReadsEverySegment) {
+    fs::path state = dir_.path() / "state.json";
+    CliRun r = parse("synthetic_windows_status.txt", "--now 1797308003 --state-out " + quoted(state));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Json j = Json::parse(r.out);
+    EXPECT_EQ(j, Json::parse(test::readFile(state)));
+
+    EXPECT_EQ(j.at("system"), "windows");
+    // No CR survives the cutting: the texts end where the line does.
+    EXPECT_EQ(j.at("more").at("sys"), "Microsoft Windows Server 2022 Datacenter");
+    EXPECT_EQ(j.at("more").at("host"), "WIN-SRV01");
+    EXPECT_EQ(j.at("more").at("uptime"), "707 days, 19:08");
+    EXPECT_EQ(j.at("cpu").at("brand"), Json({{"Intel(R) Xeon(R) Gold 6338 CPU @ 2.00GHz", 1}}));
+    EXPECT_EQ(j.at("cpu").at("coresCount"), 2);
+    EXPECT_EQ(j.at("mem").at("total"), 16777216);
+    EXPECT_EQ(j.at("mem").at("free"), 4194304);
+    // The connection count lands in the counter the server card shows.
+    EXPECT_EQ(j.at("conn").at("activeOpens"), 57);
+    ASSERT_EQ(j.at("disk").size(), 1u);
+    EXPECT_EQ(j.at("disk")[0].at("mount"), "C:");
+    EXPECT_EQ(j.at("disk")[0].at("fsType"), "NTFS");
+    EXPECT_EQ(j.at("disk")[0].at("usedPercent"), 75);
+    EXPECT_EQ(j.at("diskUsage"), Json({{"used", 78643200}, {"size", 104857600}}));
+    ASSERT_EQ(j.at("batteries").size(), 1u);
+    EXPECT_EQ(j.at("batteries")[0].at("percent"), 81);
+    EXPECT_EQ(j.at("batteries")[0].at("status"), "discharging");
+    EXPECT_EQ(j.at("temps").size(), 2u);
+    // "NVIDIA driver not found" / "AMD driver not found": no card, no warning.
+    EXPECT_TRUE(j.at("nvidia").is_null());
+    EXPECT_EQ(j.at("amd"), Json::array());
+    EXPECT_EQ(lastSample(j.at("netSpeed"), "device", "bytesIn"),
+              (std::map<std::string, std::uint64_t>{{"intel[r] ethernet connection [7] i219-lm", 0},
+                                                    {"hyper-v virtual ethernet adapter", 0}}));
+    // The only warning is the fixture's disk without a size.
+    EXPECT_EQ(r.err, "corvane-cli parse: warning: Windows disk parsing: skipping disk with missing required "
+                     "fields. DeviceID: D:, Size: 0, FreeSpace: 0, FileSystem: \n");
+}
+
+TEST_F(CliParseWindowsTest, SecondCaptureOnTheFirstStateAccumulatesCounters) {
+    fs::path state = dir_.path() / "state.json";
+    ASSERT_EQ(parse("synthetic_windows_status.txt", "--now 1797308003 --state-out " + quoted(state)).exitCode,
+              0);
+    CliRun r = parse("synthetic_windows_status_2.txt", "--now 1797308006 --prev " + quoted(state));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Json j = Json::parse(r.out);
+
+    // Per-second rates times the 3 s between the captures, added to the totals.
+    EXPECT_EQ(lastSample(j.at("netSpeed"), "device", "bytesIn"),
+              (std::map<std::string, std::uint64_t>{{"intel[r] ethernet connection [7] i219-lm", 3000},
+                                                    {"hyper-v virtual ethernet adapter", 0}}));
+    EXPECT_EQ(
+        lastSample(j.at("netSpeed"), "device", "bytesOut").at("intel[r] ethernet connection [7] i219-lm"),
+        1500u);
+    EXPECT_EQ(lastSample(j.at("diskIO"), "dev", "sectorsRead").at("_total"), 3000u);
+    EXPECT_EQ(j.at("cpu").at("user"), 50.0);
+    EXPECT_EQ(j.at("cpu").at("count"), 4);
+    // "mem" is "null" this time: the last reading stays.
+    EXPECT_EQ(j.at("mem").at("total"), 16777216);
+    // An over-long connection count is invalid, not wrapped: the old one stays.
+    EXPECT_EQ(j.at("conn").at("activeOpens"), 57);
+    EXPECT_EQ(j.at("batteries")[0].at("status"), "charging");
+    EXPECT_EQ(j.at("more").at("uptime"), "707 days, 19:08");
+}
+
+} // namespace
+} // namespace corvane
