@@ -75,7 +75,12 @@ TEST_P(ScriptExecTest, StatusOutputHasTheSegmentsThisMachineCanGive) {
     if (fs::exists("/etc/os-release")) {
         EXPECT_TRUE(findInMap(StatusCmdType::sys, map).starts_with("PRETTY_NAME="));
     }
-    EXPECT_EQ(findInMap(StatusCmdType::amd, map).empty(), false); // a tool's output or the "not found" text
+    // Without any AMD tool the script says so; a tool without a card may
+    // print nothing at all (rocm-smi and radeontop do).
+    if (test::findProgram("amd-smi").empty() && test::findProgram("rocm-smi").empty() &&
+        test::findProgram("radeontop").empty()) {
+        EXPECT_EQ(findInMap(StatusCmdType::amd, map), "No AMD GPU monitoring tools found");
+    }
 }
 
 TEST_P(ScriptExecTest, BsdBranchPrintsItsTenMarkersWhereUnameSaysBsd) {
