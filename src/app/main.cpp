@@ -1,18 +1,29 @@
 #include "core/app/app_init.h"
+#include "core/server/server_provider.h"
 #include "core/setting/setting_store.h"
 #include "core/store/stores.h"
 #include "ui/shell/app_main.h"
 
+#include <QCoreApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(CorvanePlugin)
 
 int main(int argc, char* argv[]) {
-    corvane::Startup startup;
+    // Long-lived providers, loaded by start-up in this order; they go with
+    // the application object (before the stores and the SSH layer wind down).
+    corvane::ServerProvider* servers = nullptr;
+    corvane::StartupConfig config;
+    config.providerLoaders = {[&servers] {
+        servers = new corvane::ServerProvider(corvane::ServerProvider::Deps{}, QCoreApplication::instance());
+        servers->load();
+    }};
+    corvane::Startup startup(std::move(config));
     return corvane::ui::runApp(argc, argv,
                                {[&startup] { startup._initApp(); },
                                 []() -> corvane::SettingStore* {
                                     corvane::SettingStore& store = corvane::Stores::setting();
                                     return store.isReady() ? &store : nullptr;
-                                }});
+                                },
+                                [&servers] { return servers; }});
 }

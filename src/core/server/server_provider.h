@@ -86,6 +86,10 @@ public:
 
     static Server genServer(const Spi& spi);
 
+    // Who answers keyboard-interactive logins from now on (the UI installs
+    // its dialog once it exists).
+    void setPasswordAsker(std::weak_ptr<ssh::PasswordAsker> asker) { deps_.passwordAsker = std::move(asker); }
+
     bool isManuallyDisconnected(const std::string& id) const { return _manualDisconnectedIds.contains(id); }
     ScriptPaths& scriptPaths() { return scriptPaths_; }
 

@@ -1,8 +1,11 @@
 #include "ui/shell/app_main.h"
 
+#include "core/server/server_provider.h"
 #include "foundation/debug/debug_provider.h"
 #include "foundation/logger/logger.h"
 #include "foundation/platform/pfs.h"
+#include "ui/dialog/dialog_password_asker.h"
+#include "ui/home/server_home_services.h"
 #include "ui/platform/bio_auth.h"
 #include "ui/platform/home_services.h"
 #include "ui/platform/qt_clipboard.h"
@@ -42,9 +45,14 @@ int runApp(int& argc, char** argv, const AppMainConfig& config) {
     }
     UnavailableBioAuth bioAuth;
     auto wakeLock = makePlatformWakeLock();
-    HomeServices services;
+    ServerProvider* servers = config.serverProvider ? config.serverProvider() : nullptr;
+    std::unique_ptr<HomeServices> services =
+        servers ? std::make_unique<ServerHomeServices>(*servers) : std::make_unique<HomeServices>();
     Shell shell(
-        {*settingsBackend, bioAuth, *wakeLock, services, DebugProvider::instance(), 0, Pfs::isMobile});
+        {*settingsBackend, bioAuth, *wakeLock, *services, DebugProvider::instance(), 0, Pfs::isMobile});
+    // Keyboard-interactive logins of the refresh loop ask through the dialog.
+    auto passwordAsker = std::make_shared<DialogPasswordAsker>(shell.dialogs());
+    if (servers) servers->setPasswordAsker(passwordAsker);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
