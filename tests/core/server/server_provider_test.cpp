@@ -21,6 +21,7 @@
 #include "core/server/server_provider.h"
 #include "core/server/server_store.h"
 #include "core/setting/setting_store.h"
+#include "core/sync/sync_requester.h"
 #include "fixtures/future_wait.h"
 #include "fixtures/sshd_fixture.h"
 #include "fixtures/store_env.h"
@@ -194,18 +195,18 @@ TEST_F(ServerProviderTest, FailuresEndFailedWithTheirKindAndTheRetryLimitStopsTr
     EXPECT_EQ(conn.status.err->kind, "connect");
     EXPECT_EQ(log.count("Connect to srv-closed failed"), 1);
 
-    // maxRetryCount 2: the second pass tries again, later ones do not.
-    pass();
-    pass();
-    pass();
-    EXPECT_EQ(log.count("Connect to srv-closed failed"), 2);
-    EXPECT_EQ(ssh::TryLimiter::count(closedPort.id), 2);
+    // With maxRetryCount 3 the next two passes try again, later ones do not.
+    Stores::setting().maxRetryCount.put(3);
+    for (int i = 0; i < 4; ++i)
+        pass();
+    EXPECT_EQ(log.count("Connect to srv-closed failed"), 3);
+    EXPECT_EQ(ssh::TryLimiter::count(closedPort.id), 3);
     EXPECT_EQ(server(closedPort.id).conn, ServerConn::failed);
 
     // The retry control resets the count and tries at once.
     ssh::TryLimiter::reset(closedPort.id);
     awaitFuture(provider->refresh(server(closedPort.id).spi));
-    EXPECT_EQ(log.count("Connect to srv-closed failed"), 3);
+    EXPECT_EQ(log.count("Connect to srv-closed failed"), 4);
     EXPECT_FALSE(server(closedPort.id).client);
     EXPECT_TRUE(waitUntil([] { return ssh::SSHClient::liveConnectionCount() == 0; }, 5000));
 }
@@ -391,8 +392,15 @@ TEST_F(ServerProviderTest, LoadKeepsUnchangedEntriesAndOrdersByTheSetting) {
     EXPECT_EQ(node->value().spi.name, "renamed");
 }
 
+struct RecordingSync : SyncRequester {
+    std::vector<int> delays;
+    void requestSync(int delayMs) override { delays.push_back(delayMs); }
+};
+
 TEST_F(ServerProviderTest, RecordChangesGoThroughTheStoreAndTheOrder) {
     SshdFixture sshd;
+    auto sync = std::make_shared<RecordingSync>();
+    SyncRequester::setShared(sync);
     provider->load();
     const Spi a = record("a", sshd);
     provider->addServer(a);
@@ -420,6 +428,13 @@ TEST_F(ServerProviderTest, RecordChangesGoThroughTheStoreAndTheOrder) {
     EXPECT_NE(server("a2").client, client);
     ASSERT_TRUE(waitUntil([&] { return server("a2").conn == ServerConn::failed; }));
     EXPECT_EQ(server("a2").status.err->kind, "connect");
+
+    provider->delServer("a2");
+    EXPECT_TRUE(Stores::server().fetch().empty());
+    EXPECT_TRUE(Stores::setting().serverOrder.fetch().empty());
+    // Every change asks the backup sync for a run a second later.
+    EXPECT_EQ(sync->delays, (std::vector<int>{1000, 1000, 1000, 1000}));
+    SyncRequester::setShared(nullptr);
 }
 
 TEST_F(ServerProviderTest, AutoRefreshIntervalFollowsTheSetting) {
