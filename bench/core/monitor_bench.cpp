@@ -28,6 +28,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -415,7 +416,10 @@ void BM_Monitor(benchmark::State& state) {
             break;
         }
         double cpuStart = 0, cpuEnd = 0;
-        std::map<pid_t, double> sshdStart, sshdEnd;
+        std::future<std::pair<std::map<pid_t, double>, double>> sshdStartScan;
+        std::map<pid_t, double> sshdEnd;
+        double minGapMs = 1e9, maxGapMs = 0;
+        Clock::time_point lastTick;
         std::pair<double, double> machineStart, machineEnd;
         Clock::time_point wallStart, wallEnd;
         ProcStatus quarter, end;
@@ -424,12 +428,22 @@ void BM_Monitor(benchmark::State& state) {
         QObject::connect(timer, &QTimer::timeout, provider.get(), [&] {
             const auto now = Clock::now();
             ++tickNo;
+            if (tickNo > 1 && ticks.windows < windowsWanted) {
+                const double gap = std::chrono::duration<double, std::milli>(now - lastTick).count();
+                minGapMs = std::min(minGapMs, gap);
+                maxGapMs = std::max(maxGapMs, gap);
+            }
+            lastTick = now;
             if (tickNo == 1) {
                 counting = true;
-                // /proc scans first: they are the bench's cost, not ours.
-                sshdStart = sshdTreeTimes();
                 machineStart = machineJiffies();
                 cpuStart = cpuSeconds(RUSAGE_SELF);
+                // The scan of /proc runs beside the loop, and its own CPU is
+                // taken off ours.
+                sshdStartScan = std::async(std::launch::async, [] {
+                    auto times = sshdTreeTimes();
+                    return std::pair{std::move(times), cpuSeconds(RUSAGE_THREAD)};
+                });
                 wallStart = now;
                 ticks.finished = 0;
                 ticks.failed = 0;
@@ -463,7 +477,9 @@ void BM_Monitor(benchmark::State& state) {
         runLoop(2 * intervalSeconds * 1000);
         const double idleCpu = cpuSeconds(RUSAGE_SELF) - idleStart;
 
-        const double cpu = cpuEnd - cpuStart;
+        const auto [sshdStart, scanCpu] =
+            sshdStartScan.valid() ? sshdStartScan.get() : std::pair{std::map<pid_t, double>{}, 0.0};
+        const double cpu = cpuEnd - cpuStart - scanCpu;
         const double wall = std::chrono::duration<double>(wallEnd - wallStart).count();
         state.counters["servers"] = servers;
         state.counters["connected"] = connected;
@@ -495,6 +511,8 @@ void BM_Monitor(benchmark::State& state) {
         state.counters["machine_busy_pct"] =
             machineTotal > 0 ? 100.0 * (machineEnd.first - machineStart.first) / machineTotal : 0;
         state.counters["load_avg"] = loadAverage();
+        state.counters["min_tick_gap_ms"] = minGapMs;
+        state.counters["max_tick_gap_ms"] = maxGapMs;
         state.counters["replay"] = replay;
 
         provider.reset();
@@ -644,7 +662,7 @@ void BM_OpenSshControlMaster(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSshControlMaster)
     ->Args({100, 10, 0})
-    ->Args({400, 20, 1})
+    ->Args({300, 20, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -1,0 +1,104 @@
+#!/bin/sh
+# Runs the monitoring benchmark of bench_core (needs root: it starts its own
+# sshd and test users) and prints our figures for 50, 100 and 200 servers
+# beside the goals, and the ratio to OpenSSH's client over a ControlMaster.
+# Each server count runs in a process of its own, so peak RSS and threads
+# belong to that count alone.
+#
+# Usage: bench/core/monitor_bench.sh <build dir> [seconds per run] [replay|real|both]
+#   seconds: measured time per server count (default 60)
+#   replay:  the sshd answers the status command with captured outputs of
+#            the real script (default; the figures of our process)
+#   real:    the real script runs on the sshd for every update; on a small
+#            machine the scripts saturate it
+set -eu
+build=${1:?build directory}
+seconds=${2:-60}
+mode=${3:-replay}
+bin="$build/bench/bench_core"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export CORVANE_MONITOR_SECONDS="$seconds"
+
+case "$mode" in
+replay) flags=1 ;;
+real) flags=0 ;;
+both) flags="1 0" ;;
+*) echo "mode: replay, real or both" >&2; exit 2 ;;
+esac
+
+run() { # name filter
+    "$bin" --benchmark_filter="$2" --benchmark_out="$out/$1.json" --benchmark_out_format=json \
+        >/dev/null 2>"$out/$1.log" || { cat "$out/$1.log" >&2; exit 1; }
+}
+
+for r in $flags; do
+    for n in 50 100 200; do
+        run "monitor_${n}_$r" "^BM_Monitor/$n/$r/"
+    done
+    run "openssh_$r" "^BM_OpenSshControlMaster/[0-9]+/[0-9]+/$r/"
+done
+run parse '^BM_ParseCapturedStatus$'
+
+python3 - "$out" "$seconds" <<'PY'
+import glob, json, os, sys
+out, seconds = sys.argv[1], sys.argv[2]
+runs = {}
+for path in glob.glob(os.path.join(out, "*.json")):
+    name = os.path.basename(path)[:-5]
+    runs[name] = json.load(open(path))["benchmarks"][0]
+for path in sorted(glob.glob(os.path.join(out, "*.log"))):
+    for line in open(path):
+        if line.startswith("warning: "):
+            print(f"[{os.path.basename(path)[:-4]}] {line.rstrip()}")
+
+print(f"Monitoring at the 3 s interval, {seconds} s measured per run (steady state, after the first pass)")
+head = ("servers", "mode", "refreshed", "ticks ok", "pass max", "us/refresh", "% core", "% @full",
+        "idle %", "peak RSS", "RSS q1->end", "threads", "sshd %", "busy %", "load")
+print("%7s %6s %11s %8s %9s %10s %6s %7s %6s %8s %13s %7s %6s %6s %5s" % head)
+for r, mode in (("1", "replay"), ("0", "real")):
+    for n in (50, 100, 200):
+        b = runs.get(f"monitor_{n}_{r}")
+        if not b:
+            continue
+        full = b["cpu_us_per_refresh"] * n / 3 / 1e4  # % of one core if every server is refreshed every tick
+        print("%7d %6s %5d/%-5d %4d/%-3d %7.0fms %10.0f %6.2f %7.2f %6.2f %6.1fMB %5.1f->%5.1fMB %7d %6.0f %6.0f %5.1f" % (
+            n, mode, b["updates_finished"], b["expected_updates"], b["complete_windows"], b["windows"],
+            b["max_pass_ms"], b["cpu_us_per_refresh"], b["cpu_pct_core"], full, b["idle_cpu_pct_core"],
+            b["peak_rss_mib"], b["rss_quarter_mib"], b["rss_end_mib"], b["max_threads"],
+            b["sshd_cpu_pct_core"], b["machine_busy_pct"], b["load_avg"]))
+        print(f"        timer ticks {b['min_tick_gap_ms'] / 1000:.1f}-{b['max_tick_gap_ms'] / 1000:.1f} s apart, "
+              f"first pass {b['connected']:.0f}/{n} finished in {b['connect_s']:.1f} s")
+        if b["connected"] != n or b["updates_failed"] or b["warnings"]:
+            print(f"        first pass: {b['connected']:.0f}/{n} finished in {b['connect_s']:.1f} s; "
+                  f"failed updates {b['updates_failed']:.0f}; warnings {b['warnings']:.0f}")
+p = runs["parse"]
+print(f"Parsing alone (cut + status update of a captured output): {p['cpu_time']:.0f} us CPU per refresh")
+
+for r, mode in (("1", "replay"), ("0", "real")):
+    o = runs.get(f"openssh_{r}")
+    ours = runs.get(f"monitor_200_{r}")
+    if not o or not ours:
+        continue
+    print(f"OpenSSH ssh -S over one ControlMaster ({mode}, {o['runs']:.0f} runs, {o['failures']:.0f} failed): "
+          f"{o['cpu_us_per_run']:.0f} us CPU per run (mux clients {o['client_cpu_us_per_run']:.0f} + "
+          f"master {o['master_cpu_us_per_run']:.0f})")
+    print(f"  ratio ours / OpenSSH at 200 servers: {ours['cpu_us_per_refresh'] / o['cpu_us_per_run']:.3f} "
+          f"(mux clients only: {ours['cpu_us_per_refresh'] / o['client_cpu_us_per_run']:.3f})")
+
+b = runs.get("monitor_200_1") or runs.get("monitor_200_0")
+if b:
+    ok = lambda c: "met" if c else "MISSED"
+    every = b["complete_windows"] == b["windows"] and b["updates_finished"] >= b["expected_updates"]
+    full = b["cpu_us_per_refresh"] * 200 / 3 / 1e4
+    growth = b["rss_end_mib"] - b["rss_quarter_mib"]
+    print("Goals at 200 servers:")
+    print(f"  all 200 refreshed every tick: {ok(every)} ({b['complete_windows']:.0f}/{b['windows']:.0f} ticks, "
+          f"{b['updates_finished']:.0f}/{b['expected_updates']:.0f} updates, machine busy {b['machine_busy_pct']:.0f} %)")
+    print(f"  under 5 % of one core: {ok(max(full, b['cpu_pct_core']) < 5)} "
+          f"({b['cpu_pct_core']:.2f} % measured, {full:.2f} % with every server refreshed every tick)")
+    print(f"  under 100 MB RSS: {ok(b['peak_rss_mib'] < 100)} (peak {b['peak_rss_mib']:.1f} MB)")
+    print(f"  memory flat: {ok(growth <= max(1.0, 0.05 * b['rss_quarter_mib']))} "
+          f"({b['rss_quarter_mib']:.1f} MB after the first quarter, {b['rss_end_mib']:.1f} MB at the end)")
+    print(f"  threads: {b['max_threads']:.0f} (one owner thread per connection, the worker pool, Qt)")
+PY
