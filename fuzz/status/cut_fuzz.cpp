@@ -1,7 +1,7 @@
 // Cutting a status output at its marker lines: no crash on any input, and the
 // result equals a plain line-by-line reading of the same text.
 // Seeds and dictionary:
-//   fuzz_cut -runs=1000000 -dict=fuzz/status/cut.dict <copy of tests/corpus/linux>
+//   fuzz_cut -runs=1000000 -dict=fuzz/status/cut.dict <copy of the status outputs of tests/corpus>
 
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +43,8 @@ ParsedOutput reference(std::string_view output) {
             if (rest.ends_with('\r')) rest.remove_suffix(1);
             key = std::string(rest);
         } else if (key) {
+            // A PowerShell host ends its lines with CR LF; the CR is no data.
+            if (line.ends_with('\r')) line.remove_suffix(1);
             buffer.append(line).append("\n");
         }
     });
