@@ -39,8 +39,8 @@ struct Field {
     bool absentOrNull() const { return absent() || kind == json::value_t::null; }
 };
 
-// Raises the library's own error for a value of the wrong kind where a text
-// is required, so the message reads as it always has.
+// Raises the JSON library's own type error for a value of the wrong kind
+// where a text is required, so the warning reads like the library's others.
 [[noreturn]] void throwNotText(json::value_t kind) {
     json(kind).get<std::string>();
     throw std::logic_error("unreachable");
@@ -337,9 +337,8 @@ private:
 
     // One entry of `blockdevices` or of a `children` list.
     void element(json::value_t kind, int depth) {
-        // lsblk nests partitions, LVM volumes and RAID members a few levels
-        // deep; a deeper tree is not a real listing and is cut off rather
-        // than followed.
+        // Nothing below the depth bound is kept: the stack of open devices
+        // stays short whatever the input.
         if (depth > maxLsblkDepth) {
             skipContainer(kind);
             addBuilt(failed("lsblk tree deeper than " + std::to_string(maxLsblkDepth)), nullptr);
