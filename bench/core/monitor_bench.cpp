@@ -13,7 +13,9 @@
 // server side is lighter.
 //
 // CORVANE_MONITOR_SECONDS sets the measured time per run (default 60; a
-// quick run takes 9).
+// quick run takes 9). Before it, one pass connects every server and
+// CORVANE_MONITOR_WARMUP passes (default 30) back to back fill the status
+// histories.
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
@@ -29,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -56,7 +59,10 @@
 #include "foundation/store/hive_store.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/utils/worker_pool.h"
+#include "ssh/ssh_client.h"
+#include "ssh/ssh_client_x.h"
 #include "ssh/try_limiter.h"
+#include "status/metrics/time_seq.h"
 #include "status/script/script_constants.h"
 #include "status/script/shell_func_manager.h"
 #include "status/server_status.h"
@@ -75,6 +81,11 @@ int measuredSeconds() {
     const char* text = std::getenv("CORVANE_MONITOR_SECONDS");
     const int seconds = text ? std::atoi(text) : 60;
     return std::max(seconds, 2 * intervalSeconds);
+}
+
+int warmupPasses() {
+    const char* text = std::getenv("CORVANE_MONITOR_WARMUP");
+    return text ? std::max(0, std::atoi(text)) : static_cast<int>(Fifo<int>::capacity);
 }
 
 double cpuSeconds(int who) {
@@ -110,6 +121,7 @@ struct ProcStatus {
     double rssMib = 0;
     double hwmMib = 0;
     int threads = 0;
+    double heapInUseMib = 0; // malloc'd and not freed, all arenas
 };
 
 // CPU of the sshd side: every process below the sshd (the per-connection
@@ -200,6 +212,8 @@ ProcStatus procStatus() {
         if (line.rfind("VmHWM:", 0) == 0) s.hwmMib = std::stod(line.substr(6)) / 1024.0;
         if (line.rfind("Threads:", 0) == 0) s.threads = std::stoi(line.substr(8));
     }
+    const struct mallinfo2 m = ::mallinfo2();
+    s.heapInUseMib = static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
     return s;
 }
 
@@ -406,6 +420,14 @@ void BM_Monitor(benchmark::State& state) {
         int connected = 0;
         for (const auto& id : provider->ids())
             connected += provider->pick(id)->value().conn == ServerConn::finished;
+        // Every status keeps bounded sample histories; passes back to back
+        // fill them, so that the measured time starts at the steady size
+        // (memory) and copies (CPU) of the records.
+        const auto warmStart = Clock::now();
+        for (int i = 0; i < warmupPasses(); ++i)
+            test::awaitFuture(provider->refresh(), 300000);
+        const double warmWall = std::chrono::duration<double>(Clock::now() - warmStart).count();
+        const ProcStatus warm = procStatus();
 
         // The timer's ticks; this slot runs after the provider's own, so a
         // tick's pass has already started when its window opens.
@@ -485,6 +507,13 @@ void BM_Monitor(benchmark::State& state) {
         state.counters["connected"] = connected;
         state.counters["connect_s"] = connectWall;
         state.counters["connect_cpu_s"] = connectCpu;
+        state.counters["warmup_s"] = warmWall;
+        state.counters["warmup_passes"] = warmupPasses();
+        state.counters["rss_warm_mib"] = warm.rssMib;
+        state.counters["heap_warm_mib"] = warm.heapInUseMib;
+        state.counters["heap_quarter_mib"] = quarter.heapInUseMib;
+        state.counters["heap_end_mib"] = end.heapInUseMib;
+        state.counters["threads_quarter"] = quarter.threads;
         state.counters["windows"] = ticks.windows;
         state.counters["complete_windows"] = ticks.completeWindows;
         state.counters["updates_finished"] = static_cast<double>(ticks.finished);
@@ -547,6 +576,38 @@ void BM_ParseCapturedStatus(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseCapturedStatus)->Unit(benchmark::kMicrosecond);
+
+// The SSH share of one refresh: the status command (answered from the
+// captured outputs) run again and again on one open connection, its output
+// delivered to the event loop as the provider receives it. CPU of the whole
+// process per run, owner thread included.
+void BM_SshExecStatus(benchmark::State& state) {
+    test::qtApp();
+    setReplay(true);
+    QTemporaryDir dir;
+    ssh::ConnectParams params;
+    params.target.host = sshd().host();
+    params.target.port = sshd().port();
+    params.target.user = SshdFixture::users().password.name;
+    params.target.privateKeyPem = SshdFixture::keyPem("ed25519");
+    params.knownHostsPath = dir.filePath("known_hosts").toStdString();
+    auto client = ssh::SSHClient::connect(params);
+    test::awaitFuture(client->ready());
+    QObject context;
+    const std::string cmd = ShellFuncX::exec(
+        ShellFunc::status, "/replayed/" + std::string(ScriptPaths::unixFileName), SystemType::linux);
+    const double cpuStart = cpuSeconds(RUSAGE_SELF);
+    long runs = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(test::awaitFuture(ssh::SSHClientX::run(*client, cmd, &context)));
+        ++runs;
+    }
+    state.counters["cpu_us_per_run"] = 1e6 * (cpuSeconds(RUSAGE_SELF) - cpuStart) / static_cast<double>(runs);
+    client.reset();
+    drainConnections();
+    setReplay(false);
+}
+BENCHMARK(BM_SshExecStatus)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 // --- OpenSSH's client over a ControlMaster, same script, same sshd ---------
 

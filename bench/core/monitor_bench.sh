@@ -6,7 +6,9 @@
 # belong to that count alone.
 #
 # Usage: bench/core/monitor_bench.sh <build dir> [seconds per run] [replay|real|both]
-#   seconds: measured time per server count (default 60)
+#   seconds: measured time per server count (default 60); before it, one
+#            pass connects and CORVANE_MONITOR_WARMUP passes (default 30)
+#            fill the status histories
 #   replay:  the sshd answers the status command with captured outputs of
 #            the real script (default; the figures of our process)
 #   real:    the real script runs on the sshd for every update; on a small
@@ -39,6 +41,7 @@ for r in $flags; do
     run "openssh_$r" "^BM_OpenSshControlMaster/[0-9]+/[0-9]+/$r/"
 done
 run parse '^BM_ParseCapturedStatus$'
+run exec '^BM_SshExecStatus'
 
 python3 - "$out" "$seconds" <<'PY'
 import glob, json, os, sys
@@ -52,7 +55,7 @@ for path in sorted(glob.glob(os.path.join(out, "*.log"))):
         if line.startswith("warning: "):
             print(f"[{os.path.basename(path)[:-4]}] {line.rstrip()}")
 
-print(f"Monitoring at the 3 s interval, {seconds} s measured per run (steady state, after the first pass)")
+print(f"Monitoring at the 3 s interval, {seconds} s measured per run (steady state, after the warm-up passes)")
 head = ("servers", "mode", "refreshed", "ticks ok", "pass max", "us/refresh", "% core", "% @full",
         "idle %", "peak RSS", "RSS q1->end", "threads", "sshd %", "busy %", "load")
 print("%7s %6s %11s %8s %9s %10s %6s %7s %6s %8s %13s %7s %6s %6s %5s" % head)
@@ -67,13 +70,18 @@ for r, mode in (("1", "replay"), ("0", "real")):
             b["max_pass_ms"], b["cpu_us_per_refresh"], b["cpu_pct_core"], full, b["idle_cpu_pct_core"],
             b["peak_rss_mib"], b["rss_quarter_mib"], b["rss_end_mib"], b["max_threads"],
             b["sshd_cpu_pct_core"], b["machine_busy_pct"], b["load_avg"]))
-        print(f"        timer ticks {b['min_tick_gap_ms'] / 1000:.1f}-{b['max_tick_gap_ms'] / 1000:.1f} s apart, "
-              f"first pass {b['connected']:.0f}/{n} finished in {b['connect_s']:.1f} s")
+        print(f"        timer ticks {b['min_tick_gap_ms'] / 1000:.1f}-{b['max_tick_gap_ms'] / 1000:.1f} s apart; "
+              f"first pass {b['connected']:.0f}/{n} finished in {b['connect_s']:.1f} s; {b['warmup_passes']:.0f} passes "
+              f"filling the histories took {b['warmup_s']:.0f} s; RSS warm/q1/end {b['rss_warm_mib']:.1f}/"
+              f"{b['rss_quarter_mib']:.1f}/{b['rss_end_mib']:.1f} MB, heap in use {b['heap_warm_mib']:.1f}/"
+              f"{b['heap_quarter_mib']:.1f}/{b['heap_end_mib']:.1f} MB, threads q1/end "
+              f"{b['threads_quarter']:.0f}/{b['threads']:.0f}")
         if b["connected"] != n or b["updates_failed"] or b["warnings"]:
             print(f"        first pass: {b['connected']:.0f}/{n} finished in {b['connect_s']:.1f} s; "
                   f"failed updates {b['updates_failed']:.0f}; warnings {b['warnings']:.0f}")
 p = runs["parse"]
-print(f"Parsing alone (cut + status update of a captured output): {p['cpu_time']:.0f} us CPU per refresh")
+print(f"Parts of one refresh: parsing (cut + status update of a captured output) {p['cpu_time']:.0f} us CPU; "
+      f"the status command on an open connection through the SSH layer alone {runs['exec']['cpu_us_per_run']:.0f} us CPU")
 
 for r, mode in (("1", "replay"), ("0", "real")):
     o = runs.get(f"openssh_{r}")
@@ -99,6 +107,7 @@ if b:
           f"({b['cpu_pct_core']:.2f} % measured, {full:.2f} % with every server refreshed every tick)")
     print(f"  under 100 MB RSS: {ok(b['peak_rss_mib'] < 100)} (peak {b['peak_rss_mib']:.1f} MB)")
     print(f"  memory flat: {ok(growth <= max(1.0, 0.05 * b['rss_quarter_mib']))} "
-          f"({b['rss_quarter_mib']:.1f} MB after the first quarter, {b['rss_end_mib']:.1f} MB at the end)")
+          f"(RSS {b['rss_quarter_mib']:.1f} MB after the first quarter, {b['rss_end_mib']:.1f} MB at the end; "
+          f"heap in use {b['heap_quarter_mib']:.1f} -> {b['heap_end_mib']:.1f} MB)")
     print(f"  threads: {b['max_threads']:.0f} (one owner thread per connection, the worker pool, Qt)")
 PY
