@@ -594,8 +594,19 @@ void BM_SshExecStatus(benchmark::State& state) {
     auto client = ssh::SSHClient::connect(params);
     test::awaitFuture(client->ready());
     QObject context;
-    const std::string cmd = ShellFuncX::exec(
-        ShellFunc::status, "/replayed/" + std::string(ScriptPaths::unixFileName), SystemType::linux);
+    // Argument 0: the status command (replayed); else a command that only
+    // waits that many milliseconds, to show what an open channel costs while
+    // the server is slow (as the real script is on a loaded machine).
+    // Argument -1: the real script (its output comes command by command);
+    // -2: the same, its output collected on the server and written at once.
+    const std::string real = "sh " + sshd().dir() + "/replay/script.sh -s";
+    const std::string cmd =
+        state.range(0) == 0
+            ? ShellFuncX::exec(ShellFunc::status, "/replayed/" + std::string(ScriptPaths::unixFileName),
+                               SystemType::linux)
+        : state.range(0) == -1 ? real
+        : state.range(0) == -2 ? "o=$(" + real + "); printf '%s\\n' \"$o\""
+                               : "sleep " + std::to_string(static_cast<double>(state.range(0)) / 1000.0);
     const double cpuStart = cpuSeconds(RUSAGE_SELF);
     long runs = 0;
     for (auto _ : state) {
@@ -603,11 +614,24 @@ void BM_SshExecStatus(benchmark::State& state) {
         ++runs;
     }
     state.counters["cpu_us_per_run"] = 1e6 * (cpuSeconds(RUSAGE_SELF) - cpuStart) / static_cast<double>(runs);
+    // The pieces the output arrives in: each is a hand-over to this thread.
+    int chunks = 0;
+    bool closed = false;
+    ssh::ChannelSinks sinks;
+    sinks.context = &context;
+    sinks.onStdout = [&](const QByteArray&, ssh::SSHChannel&) { ++chunks; };
+    sinks.onClosed = [&](ssh::SSHChannel&, std::optional<int>, std::exception_ptr) { closed = true; };
+    client->openExec(cmd, std::move(sinks))->closeStdin();
+    test::waitUntil([&] { return closed; }, 60000);
+    state.counters["output_chunks"] = chunks;
     client.reset();
     drainConnections();
     setReplay(false);
 }
-BENCHMARK(BM_SshExecStatus)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(BM_SshExecStatus)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(BM_SshExecStatus)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SshExecStatus)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_SshExecStatus)->Arg(-2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 // --- OpenSSH's client over a ControlMaster, same script, same sshd ---------
 

@@ -80,8 +80,13 @@ for r, mode in (("1", "replay"), ("0", "real")):
             print(f"        first pass: {b['connected']:.0f}/{n} finished in {b['connect_s']:.1f} s; "
                   f"failed updates {b['updates_failed']:.0f}; warnings {b['warnings']:.0f}")
 p = runs["parse"]
-print(f"Parts of one refresh: parsing (cut + status update of a captured output) {p['cpu_time']:.0f} us CPU; "
-      f"the status command on an open connection through the SSH layer alone {runs['exec']['cpu_us_per_run']:.0f} us CPU")
+print(f"Parts of one refresh: parsing (cut + status update of a captured output) {p['cpu_time']:.0f} us CPU")
+labels = {"0": "replayed status output (one piece)", "-1": "real status script",
+          "-2": "real script, output collected and written once", "2000": "sleep 2 (an open channel waiting)"}
+for b in json.load(open(os.path.join(out, "exec.json")))["benchmarks"]:
+    arg = b["run_name"].split("/")[1]
+    print(f"  SSH layer alone, one command on an open connection, {labels.get(arg, arg)}: "
+          f"{b['cpu_us_per_run']:.0f} us CPU, output in {b['output_chunks']:.0f} pieces, {b['real_time']:.0f} ms")
 
 for r, mode in (("1", "replay"), ("0", "real")):
     o = runs.get(f"openssh_{r}")
