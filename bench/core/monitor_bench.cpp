@@ -35,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <pwd.h>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
@@ -219,8 +220,9 @@ ProcStatus procStatus() {
 
 SshdFixture& sshd() {
     // Hundreds of logins at once, and a ControlMaster's sessions side by side.
-    static auto* d = new SshdFixture({.maxStartups = 1000, .maxSessions = 64});
-    return *d;
+    // Stopped and removed (with the captured outputs) at exit.
+    static SshdFixture d({.maxStartups = 1000, .maxSessions = 64});
+    return d;
 }
 
 // Replay mode: an `sh` first on the sshd's PATH that answers the status
@@ -301,7 +303,11 @@ struct StoresEnv {
 struct ScriptDirs {
     std::string unixDefault = "/tmp/corvane-bench-" + std::to_string(::getpid());
     std::string unixAlternate = "~/.cache/corvane-bench-" + std::to_string(::getpid());
-    ~ScriptDirs() { std::filesystem::remove_all(unixDefault); }
+    ~ScriptDirs() {
+        std::filesystem::remove_all(unixDefault);
+        if (const passwd* pw = ::getpwnam(SshdFixture::users().password.name.c_str()))
+            std::filesystem::remove_all(std::string(pw->pw_dir) + unixAlternate.substr(1));
+    }
 };
 
 void drainConnections() {
