@@ -79,20 +79,22 @@ std::string ShellFuncManager::installShellCmdFor(std::string_view dir, SystemTyp
     // The default directory sits in /tmp, shared with every local user: it is
     // used only when it is a real directory of the login user (not a link
     // someone planted, which could be swapped between check and write), and is
-    // made private. The old file is removed before writing so a link left in
-    // its place is never followed. On refusal the script on standard input is
-    // drained, so the caller's write does not fail, and the error printed makes
-    // the caller switch to the other directory.
+    // made private. The script is written to a file of this shell's own and
+    // renamed over the old one: a rename replaces a link left in its place
+    // instead of following it, and a status run started meanwhile (another
+    // record of the same login on the same host) reads the old script or the
+    // new one, never a half-written one. On refusal the script on standard
+    // input is drained, so the caller's write does not fail, and the error
+    // printed makes the caller switch to the other directory.
     const std::string d = ShellQuote::shellPath(dir);
     const std::string p = ShellQuote::shellPath(path);
+    const std::string t = p + ".$$";
     return "mkdir -p " + d + "\n" +                                                            //
            "if [ -d " + d + " ] && [ ! -L " + d + " ] && [ -O " + d + " ] && chmod 700 " + d + //
            "; then\n" +                                                                        //
-           "rm -f " + p + "\n" +                                                               //
-           "cat > " + p + "\n" +                                                               //
-           "chmod 755 " + p + "\n" +                                                           //
-           "else\n" +                                                                          //
-           "cat > /dev/null\n" +                                                               //
+           "cat > " + t + " && chmod 755 " + t + " && mv -f " + t + " " + p + " || rm -f " + t + "\n" +
+           "else\n" +            //
+           "cat > /dev/null\n" + //
            "echo \"Script directory refused (not a private directory of this user):\" " + d + " >&2\n" +
            "fi\n";
 }

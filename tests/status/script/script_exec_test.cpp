@@ -173,6 +173,36 @@ TEST_P(ScriptExecTest, InstallWritesAPrivateDirectoryAndPrintsNothing) {
     EXPECT_EQ(test::readFile(path), "new");
 }
 
+TEST_P(ScriptExecTest, ConcurrentInstallsAndRunsNeverMeetAHalfWrittenScript) {
+    // Several records of one login on one host install and run at once: every
+    // run finds a whole script (the old one or the new one).
+    auto scriptDir = dir_.path() / "corvane";
+    const std::string script = ShellFuncManager::allScript({}, {}, SystemType::linux);
+    test::writeFile(dir_.path() / "install.sh",
+                    ShellFuncManager::installShellCmdFor(scriptDir.string(), SystemType::linux));
+    test::writeFile(dir_.path() / "script.txt", script);
+    const std::string shell = GetParam();
+    auto driver = writeScript(shell + " install.sh < script.txt\n" +
+                              "i=0\nwhile [ $i -lt 12 ]; do\n"
+                              "  " +
+                              shell +
+                              " install.sh < script.txt &\n"
+                              "  " +
+                              shell +
+                              " corvane/corvanem_v67.sh -x &\n"
+                              "  i=$((i+1))\ndone\nwait\n");
+    auto r = runShell(GetParam(), driver, "", dir_.path());
+    std::string expected;
+    for (int i = 0; i < 12; ++i)
+        expected += "Invalid argument -x\n";
+    EXPECT_EQ(r.output, expected);
+    EXPECT_EQ(test::readFile(scriptDir / "corvanem_v67.sh"), script);
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(scriptDir))
+        ++files;
+    EXPECT_EQ(files, 1) << "no temporary file left behind";
+}
+
 TEST_P(ScriptExecTest, InstallIntoTheAlternateDirectoryUnderHome) {
     ScriptPaths paths;
     ShellFuncManager::switchScriptDir(paths, "id", SystemType::linux);
