@@ -17,7 +17,11 @@ QFuture<ExecResult> exec(SSHClient& client, ExecOptions options) {
     // Touched only where the sinks run: one thread, in order.
     auto buffer = std::make_shared<QByteArray>();
     ChannelSinks sinks;
-    sinks.context = options.context;
+    // Without stream callbacks the output is gathered on the connection's own
+    // thread and crosses to the caller once, with the result: a status output
+    // comes in dozens of pieces, and a queued hop per piece cost several
+    // times the whole parse.
+    if (options.onStdout || options.onStderr) sinks.context = options.context;
     sinks.onStdout = [buffer, cb = options.onStdout](const QByteArray& chunk, SSHChannel& ch) {
         buffer->append(chunk);
         if (cb) cb(chunk, ch);

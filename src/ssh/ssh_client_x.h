@@ -14,9 +14,11 @@
 #include "ssh/ssh_client.h"
 
 // Running commands on a connection. Every function returns at once; stream
-// callbacks and the result arrive on the context's thread (or on the
+// callbacks and then the result arrive on the context's thread (or on the
 // connection's own thread without a context), stdout and stderr chunks in
-// the order they came in.
+// the order they came in. A call without stream callbacks gathers the output
+// on the connection's thread and finishes its future there: continue with
+// QFuture::then(context, ...) to get back to a thread of your own.
 namespace corvane::ssh {
 
 using StreamCallback = std::function<void(const QByteArray& chunk, SSHChannel& session)>;

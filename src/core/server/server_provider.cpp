@@ -294,7 +294,9 @@ private:
     }
 
     void onOutput(std::string output) {
+#ifndef NDEBUG // release builds drop debug records: skip copying the output
         logger().debug("Get status from " + spi_.name + ":\n" + output);
+#endif
         if (output.empty()) {
             const Server& s = server();
             if (p_.settings().keepStatusWhenErr.fetch() && s.conn != ServerConn::failed &&
@@ -314,7 +316,7 @@ private:
                                                QString::fromStdString("StatusUpdateReq<" + id() + ">"));
         then(parsed, [this, output = std::move(output)](QFuture<ParseResult> done, std::exception_ptr error) {
             if (error) return parseFailed(error, output);
-            ParseResult result = done.result();
+            ParseResult result = done.takeResult();
             for (const auto& w : result.warnings)
                 log::Logger::app().warning(w);
             server().status = std::move(result.status);
