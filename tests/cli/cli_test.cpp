@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -13,34 +12,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "fixtures/cli_run.h"
 #include "fixtures/sshd_fixture.h"
-#include "fixtures/test_paths.h"
 
 namespace corvane::test {
 namespace {
 
-struct CliRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
 class CliTest : public ::testing::Test {
 protected:
     CliRun cli(const QStringList& args, int limitMs = 60000) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.remove("DBUS_SESSION_BUS_ADDRESS"); // no credential service: the key-file fallback
-        p.setProcessEnvironment(env);
-        p.start(QString::fromStdString(std::string(binaryDir) + "/src/cli/corvane-cli"), args);
-        if (!p.waitForFinished(limitMs)) {
-            p.kill();
-            p.waitForFinished();
-            ADD_FAILURE() << "corvane-cli did not finish: " << args.join(' ').toStdString();
-        }
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
+        CliOptions options;
+        options.home = home.path().toStdString();
+        options.limitMs = limitMs;
+        return runCli(args, options);
     }
 
     std::string writeFile(const std::string& name, const std::string& text) {

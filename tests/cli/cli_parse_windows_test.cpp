@@ -3,19 +3,20 @@
 // of the first accumulates the per-second counters into running totals.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "fixtures/cli_run.h"
 #include "fixtures/test_paths.h"
-#include "status/script/shell_run.h"
 
 namespace corvane {
 namespace {
@@ -23,43 +24,24 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-std::string quoted(const fs::path& p) {
-    std::string out = "'";
-    for (char c : p.string())
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
 
 class CliParseWindowsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        if (access(cli_.c_str(), X_OK) != 0)
-            FAIL() << cli_ << " is missing: build the corvane-cli target before the status tests";
-    }
-
     // `corvane-cli parse --family windows <args> < corpus/synthetic/<input>`.
-    CliRun parse(const std::string& input, const std::string& args) {
-        fs::path in = fs::path(test::corpusDir) / "synthetic" / input;
-        fs::path out = dir_.path() / "out";
-        fs::path err = dir_.path() / "err";
-        std::string cmd = quoted(cli_) + " parse --family windows " + args + " < " + quoted(in) + " > " +
-                          quoted(out) + " 2> " + quoted(err);
-        int status = std::system(cmd.c_str());
-        CliRun r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = test::readFile(out);
-        r.err = test::readFile(err);
-        return r;
+    test::CliRun parse(const std::string& input, const QStringList& args) {
+        test::CliOptions options;
+        options.stdinFile = (fs::path(test::corpusDir) / "synthetic" / input).string();
+        return test::runCli(QStringList{"parse", "--family", "windows"} + args, options);
     }
 
-    fs::path cli_ = fs::path(test::binaryDir) / "src" / "cli" / "corvane-cli";
-    test::TempDir dir_;
+    QTemporaryDir dir_;
+    fs::path state = dir_.filePath("state.json").toStdString();
 };
 
 // The device names of the newest network or disk I/O sample, with one counter.
@@ -71,11 +53,11 @@ std::map<std::string, std::uint64_t> lastSample(const Json& seq, const char* nam
 }
 
 TEST_F(CliParseWindowsTest, FirstCaptureReadsEverySegment) {
-    fs::path state = dir_.path() / "state.json";
-    CliRun r = parse("synthetic_windows_status.txt", "--now 1797308003 --state-out " + quoted(state));
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    test::CliRun r = parse("synthetic_windows_status.txt",
+                           {"--now", "1797308003", "--state-out", QString::fromStdString(state.string())});
+    ASSERT_EQ(r.code, 0) << r.err;
     Json j = Json::parse(r.out);
-    EXPECT_EQ(j, Json::parse(test::readFile(state)));
+    EXPECT_EQ(j, Json::parse(readFile(state)));
 
     EXPECT_EQ(j.at("system"), "windows");
     // No CR survives the cutting: the texts end where the line does.
@@ -109,11 +91,11 @@ TEST_F(CliParseWindowsTest, FirstCaptureReadsEverySegment) {
 }
 
 TEST_F(CliParseWindowsTest, SecondCaptureOnTheFirstStateAccumulatesCounters) {
-    fs::path state = dir_.path() / "state.json";
-    ASSERT_EQ(parse("synthetic_windows_status.txt", "--now 1797308003 --state-out " + quoted(state)).exitCode,
+    const QString statePath = QString::fromStdString(state.string());
+    ASSERT_EQ(parse("synthetic_windows_status.txt", {"--now", "1797308003", "--state-out", statePath}).code,
               0);
-    CliRun r = parse("synthetic_windows_status_2.txt", "--now 1797308006 --prev " + quoted(state));
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    test::CliRun r = parse("synthetic_windows_status_2.txt", {"--now", "1797308006", "--prev", statePath});
+    ASSERT_EQ(r.code, 0) << r.err;
     Json j = Json::parse(r.out);
 
     // Per-second rates times the 3 s between the captures, added to the totals.
