@@ -101,10 +101,23 @@ double cpuSeconds(const rusage& ru) {
            static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
 }
 
+// The whole of a /proc file, or "" when the process is gone. Processes below
+// the sshd come and go all the time; a read that races their exit fails with
+// ESRCH, which an ifstream reports by throwing.
+std::string readProcFile(const std::string& path) {
+    std::string out;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    return out;
+}
+
 // user + system time of another process, from /proc/<pid>/stat.
 double cpuSecondsOf(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string stat = readProcFile("/proc/" + std::to_string(pid) + "/stat");
     const auto close = stat.rfind(')');
     if (close == std::string::npos) return 0;
     std::istringstream rest(stat.substr(close + 2));
@@ -139,8 +152,7 @@ std::map<pid_t, ProcTimes> allProcTimes() {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename().string();
         if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
-        std::ifstream in(entry.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string stat = readProcFile((entry.path() / "stat").string());
         const auto close = stat.rfind(')');
         if (close == std::string::npos) continue;
         std::istringstream rest(stat.substr(close + 2));
@@ -162,9 +174,7 @@ std::map<pid_t, double> sshdTreeTimes() {
     std::vector<pid_t> todo;
     for (const auto& [pid, t] : all)
         if (t.ppid == ::getpid()) {
-            std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
-            std::string c;
-            if (comm >> c && c == "sshd") todo.push_back(pid);
+            if (readProcFile("/proc/" + std::to_string(pid) + "/comm") == "sshd\n") todo.push_back(pid);
         }
     while (!todo.empty()) {
         const pid_t p = todo.back();
@@ -499,8 +509,8 @@ void BM_Monitor(benchmark::State& state) {
         provider->stopAutoRefresh();
         // Let the last pass end before the connections close.
         runLoop(intervalSeconds * 1000);
-        // What 200 open, idle connections cost: their owner threads wake
-        // on their own.
+        // What the open, idle connections cost: their event threads wake
+        // once a second.
         const double idleStart = cpuSeconds(RUSAGE_SELF);
         runLoop(2 * intervalSeconds * 1000);
         const double idleCpu = cpuSeconds(RUSAGE_SELF) - idleStart;
@@ -586,7 +596,7 @@ BENCHMARK(BM_ParseCapturedStatus)->Unit(benchmark::kMicrosecond);
 // The SSH share of one refresh: the status command (answered from the
 // captured outputs) run again and again on one open connection, its output
 // delivered to the event loop as the provider receives it. CPU of the whole
-// process per run, owner thread included.
+// process per run, event thread included.
 void BM_SshExecStatus(benchmark::State& state) {
     test::qtApp();
     setReplay(true);

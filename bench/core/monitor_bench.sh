@@ -114,5 +114,5 @@ if b:
     print(f"  memory flat: {ok(growth <= max(1.0, 0.05 * b['rss_quarter_mib']))} "
           f"(RSS {b['rss_quarter_mib']:.1f} MB after the first quarter, {b['rss_end_mib']:.1f} MB at the end; "
           f"heap in use {b['heap_quarter_mib']:.1f} -> {b['heap_end_mib']:.1f} MB)")
-    print(f"  threads: {b['max_threads']:.0f} (one owner thread per connection, the worker pool, Qt)")
+    print(f"  threads: {b['max_threads']:.0f} (event threads of up to 32 connections, the worker pool, Qt)")
 PY

@@ -58,11 +58,12 @@ template <class T> std::shared_ptr<QPromise<T>> startedPromise() {
     return p;
 }
 
-// Blocks the owner thread (never the UI thread) until `future` is done, the
+// Blocks the connecting thread (never the UI thread) until `future` is done, the
 // connection is asked to close, or the deadline passes.
 template <class T>
-void waitOnOwner(const QFuture<T>& future, const std::atomic<bool>& closing,
-                 std::optional<std::chrono::steady_clock::time_point> deadline, const std::string& what) {
+void waitWhileConnecting(const QFuture<T>& future, const std::atomic<bool>& closing,
+                         std::optional<std::chrono::steady_clock::time_point> deadline,
+                         const std::string& what) {
     struct Waiter {
         std::mutex m;
         std::condition_variable cv;
@@ -129,26 +130,129 @@ struct ChanOp {
     bool fdBroken = false;
 };
 
-class Connection : public std::enable_shared_from_this<Connection> {
+class Connection;
+
+// One event thread that drives the sessions of up to `capacity` logged-in
+// connections (and their channels, tunnels and listeners) through a shared
+// libssh event. A refresh of many servers sends and receives on all of them
+// at nearly the same moment, so one wake-up serves several connections; a
+// thread per connection woke once for every packet of every connection.
+//
+// Every libssh call on a session polls the whole event it belongs to, so the
+// number of connections per event is kept small. A thread ends when its last
+// connection is gone and no new one is on its way.
+class EventThread : public std::enable_shared_from_this<EventThread> {
 public:
-    explicit Connection(ConnectParams params) : params_(std::move(params)) {
-        readyPromise_.start();
-        ready_ = readyPromise_.future();
-        closedPromise_.start();
-        closed_ = closedPromise_.future();
+    static constexpr int capacity = 32;
+
+    // The thread a new connection will run on; its place is held until
+    // release(), whether or not the connection logs in.
+    static std::shared_ptr<EventThread> reserve();
+
+    EventThread() {
         int p[2];
         if (::pipe2(p, O_CLOEXEC | O_NONBLOCK) != 0) throw SSHErr(SSHErrType::connect, "pipe failed");
         wakeRead_ = p[0];
         wakeWrite_ = p[1];
     }
-    ~Connection() {
+    ~EventThread() {
         closeFd(wakeRead_);
         closeFd(wakeWrite_);
     }
+    EventThread(const EventThread&) = delete;
+    EventThread& operator=(const EventThread&) = delete;
 
+    // Hands a logged-in connection over; from then on only this thread uses
+    // its session.
+    void attach(std::shared_ptr<Connection> conn) {
+        {
+            std::lock_guard l(mu_);
+            incoming_.push_back(std::move(conn));
+        }
+        wake();
+    }
+    void release();
+    void wake() {
+        char c = 1;
+        [[maybe_unused]] auto n = ::write(wakeWrite_, &c, 1);
+    }
+
+private:
+    static std::mutex& registryMutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<EventThread*>& registry() {
+        static std::vector<EventThread*> r;
+        return r;
+    }
+    static int onWake(socket_t fd, int, void*) {
+        char buf[256];
+        while (::read(fd, buf, sizeof buf) > 0) {
+        }
+        return 0;
+    }
+    void run();
+
+    int wakeRead_ = -1;
+    int wakeWrite_ = -1;
+    int places_ = 0; // guarded by registryMutex()
+    std::mutex mu_;
+    std::vector<std::shared_ptr<Connection>> incoming_;
+};
+
+class Connection : public std::enable_shared_from_this<Connection> {
+    friend class EventThread;
+
+public:
+    explicit Connection(ConnectParams params) : params_(std::move(params)), thread_(EventThread::reserve()) {
+        readyPromise_.start();
+        ready_ = readyPromise_.future();
+        closedPromise_.start();
+        closed_ = closedPromise_.future();
+    }
+
+    // Connecting blocks (name lookup, handshake, login, and the answers of a
+    // keyboard-interactive login), so it runs on a thread of its own; the
+    // logged-in session then moves to the event thread.
     void start() {
         gLiveConnections++;
-        std::thread([self = shared_from_this()] { self->run(); }).detach();
+        std::thread([self = shared_from_this()] {
+            try {
+                self->establish();
+                self->readyPromise_.finish();
+            } catch (...) {
+                return self->teardown(std::current_exception());
+            }
+            self->thread_->attach(self);
+        }).detach();
+    }
+
+    // Event thread: joins the session to the shared event.
+    void attachTo(ssh_event event) {
+        ssh_set_blocking(session_, 0);
+        event_ = event;
+        ssh_event_add_session(event_, session_);
+    }
+
+    // Event thread: runs queued work and moves every channel on as far as it
+    // can go without waiting. Returns the failure that ends the connection.
+    std::exception_ptr pump() {
+        runTasks();
+        if (closing_) return std::make_exception_ptr(SSHErr(SSHErrType::connect, "Connection closed"));
+        for (auto it = ops_.begin(); it != ops_.end();) {
+            step(*it->second);
+            if (!it->second->ch && it->second->stage != Stage::fresh) {
+                it = ops_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (!alive()) {
+            return std::make_exception_ptr(
+                SSHErr(SSHErrType::connect, "Connection to " + params_.target.label() + " lost"));
+        }
+        return nullptr;
     }
 
     void requestClose() {
@@ -156,7 +260,7 @@ public:
         wake();
     }
 
-    // Queues work for the owner thread; false once the owner has finished.
+    // Queues work for the event thread; false once the connection has finished.
     bool post(std::function<void()> task) {
         {
             std::lock_guard l(mu_);
@@ -238,22 +342,7 @@ private:
         Connection* conn;
     };
 
-    void wake() {
-        char c = 1;
-        [[maybe_unused]] auto n = ::write(wakeWrite_, &c, 1);
-    }
-
-    void run() {
-        std::exception_ptr err;
-        try {
-            establish();
-            readyPromise_.finish();
-        } catch (...) {
-            err = std::current_exception();
-        }
-        if (!err) err = serve();
-        teardown(err);
-    }
+    void wake() { thread_->wake(); }
 
     // ---- connecting ---------------------------------------------------------
 
@@ -278,11 +367,11 @@ private:
             jp.timeout = params_.timeout;
             jp.knownHostsPath = params_.knownHostsPath;
             via_ = SSHClient::connect(std::move(jp));
-            waitOnOwner(via_->ready(), closing_, std::nullopt, "Jump host");
+            waitWhileConnecting(via_->ready(), closing_, std::nullopt, "Jump host");
             rethrowAs(via_->ready(), "Jump host " + via_->target().label() + ": ");
             auto tunnel = via_->openTunnel(t.host, t.port);
-            waitOnOwner(tunnel, closing_, std::chrono::steady_clock::now() + params_.timeout,
-                        "Forwarding to " + t.host + ":" + std::to_string(t.port));
+            waitWhileConnecting(tunnel, closing_, std::chrono::steady_clock::now() + params_.timeout,
+                                "Forwarding to " + t.host + ":" + std::to_string(t.port));
             rethrowAs(tunnel, "Jump host " + via_->target().label() + ": ");
             fd = tunnel.result();
         } else {
@@ -431,7 +520,7 @@ private:
                 KbdIntAnswers answers;
                 try {
                     QFuture<KbdIntAnswers> f = params_.onKeyboardInteractive(req);
-                    waitOnOwner(f, closing_, std::nullopt, "Keyboard-interactive login");
+                    waitWhileConnecting(f, closing_, std::nullopt, "Keyboard-interactive login");
                     if (f.resultCount() > 0) answers = f.result();
                 } catch (const SSHErr&) {
                     throw;
@@ -458,37 +547,6 @@ private:
     bool alive() const {
         return session_ && ssh_is_connected(session_) &&
                !(ssh_get_status(session_) & (SSH_CLOSED | SSH_CLOSED_ERROR));
-    }
-
-    std::exception_ptr serve() {
-        ssh_set_blocking(session_, 0);
-        event_ = ssh_event_new();
-        ssh_event_add_session(event_, session_);
-        ssh_event_add_fd(event_, wakeRead_, POLLIN, &Connection::onWake, this);
-        for (;;) {
-            runTasks();
-            if (closing_) return std::make_exception_ptr(SSHErr(SSHErrType::connect, "Connection closed"));
-            for (auto it = ops_.begin(); it != ops_.end();) {
-                step(*it->second);
-                if (!it->second->ch && it->second->stage != Stage::fresh) {
-                    it = ops_.erase(it);
-                } else {
-                    ++it;
-                }
-            }
-            if (!alive()) {
-                return std::make_exception_ptr(
-                    SSHErr(SSHErrType::connect, "Connection to " + params_.target.label() + " lost"));
-            }
-            ssh_event_dopoll(event_, 1000);
-        }
-    }
-
-    static int onWake(socket_t fd, int, void*) {
-        char buf[256];
-        while (::read(fd, buf, sizeof buf) > 0) {
-        }
-        return 0;
     }
 
     void runTasks() {
@@ -581,7 +639,7 @@ private:
         return 0;
     }
 
-    // ---- channel state machine (owner thread, outside ssh_event_dopoll) ---
+    // ---- channel state machine (event thread, outside ssh_event_dopoll) ---
 
     void step(ChanOp& op) {
         if (op.stage == Stage::fresh) {
@@ -801,10 +859,8 @@ private:
             closeFd(l.fd);
         }
         listeners_.clear();
-        if (event_) {
-            ssh_event_remove_fd(event_, wakeRead_);
+        if (event_) { // the event belongs to the event thread
             if (session_) ssh_event_remove_session(event_, session_);
-            ssh_event_free(event_);
             event_ = nullptr;
         }
         if (session_) {
@@ -823,6 +879,7 @@ private:
         finished_ = true;
         closedPromise_.finish();
         gLiveConnections--;
+        thread_->release();
     }
 
     QPromise<void> readyPromise_;
@@ -831,9 +888,8 @@ private:
     std::string endpoint_;
     ssh_session session_ = nullptr;
     int transportFd_ = -1;
-    ssh_event event_ = nullptr;
-    int wakeRead_ = -1;
-    int wakeWrite_ = -1;
+    std::shared_ptr<EventThread> thread_;
+    ssh_event event_ = nullptr; // the event thread's, once attached
     std::mutex mu_;
     std::vector<std::function<void()>> tasks_;
     bool accepting_ = true;
@@ -842,6 +898,69 @@ private:
     std::deque<Listener> listeners_; // deque: callbacks hold pointers to elements
     std::atomic<int> nextId_{1};
 };
+
+// ---- EventThread --------------------------------------------------------------
+
+std::shared_ptr<EventThread> EventThread::reserve() {
+    std::lock_guard l(registryMutex());
+    auto& threads = registry();
+    EventThread* best = nullptr;
+    for (EventThread* t : threads)
+        if (t->places_ < capacity && (!best || t->places_ < best->places_)) best = t;
+    if (best) {
+        best->places_++;
+        return best->shared_from_this();
+    }
+    auto t = std::make_shared<EventThread>();
+    t->places_ = 1;
+    threads.push_back(t.get());
+    std::thread([t] { t->run(); }).detach();
+    return t;
+}
+
+void EventThread::release() {
+    {
+        std::lock_guard l(registryMutex());
+        places_--;
+    }
+    wake();
+}
+
+void EventThread::run() {
+    ensureLibsshInit();
+    ssh_event event = ssh_event_new();
+    ssh_event_add_fd(event, wakeRead_, POLLIN, &EventThread::onWake, this);
+    std::vector<std::shared_ptr<Connection>> conns;
+    for (;;) {
+        {
+            std::lock_guard l(mu_);
+            for (auto& c : incoming_) {
+                c->attachTo(event);
+                conns.push_back(std::move(c));
+            }
+            incoming_.clear();
+        }
+        for (size_t i = 0; i < conns.size();) {
+            if (std::exception_ptr err = conns[i]->pump()) {
+                auto gone = std::move(conns[i]);
+                conns.erase(conns.begin() + static_cast<std::ptrdiff_t>(i));
+                gone->teardown(err);
+            } else {
+                ++i;
+            }
+        }
+        if (conns.empty()) {
+            std::lock_guard l(registryMutex());
+            if (places_ == 0) {
+                std::erase(registry(), this);
+                break;
+            }
+        }
+        ssh_event_dopoll(event, 1000);
+    }
+    ssh_event_remove_fd(event, wakeRead_);
+    ssh_event_free(event);
+}
 
 // ---- SSHChannel ---------------------------------------------------------------
 

@@ -15,15 +15,17 @@
 
 // One SSH connection and its channels.
 //
-// Threading: every connection has one owner thread that drives its libssh
-// session and every channel on it (exec sessions, shells, forwards, and the
-// tunnels of jump chains), because a libssh session and its channels may only
-// be used from one thread at a time. The public API is thread-safe and never
-// blocks: calls post work to the owner, results come back as QFutures and
-// stream chunks as callbacks. Callbacks (and the finishing of the futures that
-// belong to a channel) are delivered through a context object, queued to its
-// thread in the order they happened; without a context they run on the owner
-// thread and must not block.
+// Threading: a libssh session and its channels may only be used from one
+// thread at a time. A connection logs in on a thread of its own (connecting
+// blocks); the logged-in session then moves to an event thread that drives
+// it and every channel on it (exec sessions, shells, forwards, and the
+// tunnels of jump chains), together with the sessions of up to 31 other
+// connections. The public API is thread-safe and never blocks: calls post work
+// to the owner, results come back as QFutures and stream chunks as callbacks.
+// Callbacks (and the finishing of the futures that belong to a channel) are
+// delivered through a context object, queued to its thread in the order they
+// happened; without a context they run on the event thread and must not block
+// (that thread serves other connections too).
 namespace corvane::ssh {
 
 class Connection;
@@ -83,7 +85,7 @@ public:
     // Finished when logged in; fails with SSHErr kind connect (transport, host
     // key, jump chain) or auth (every offered method refused, or aborted).
     QFuture<void> ready() const;
-    // Finished when the owner thread has released everything.
+    // Finished when the connection has released everything.
     QFuture<void> closed() const;
     bool isClosed() const;
     void close();
@@ -108,7 +110,7 @@ public:
     int openChannelCount() const;
     const HopParams& target() const;
 
-    // Owner threads alive in this process.
+    // Connections (connecting or logged in) alive in this process.
     static int liveConnectionCount();
     static void setDefaultKnownHostsPath(std::string path);
     static std::string defaultKnownHostsPath();
