@@ -504,8 +504,14 @@ void BM_Monitor(benchmark::State& state) {
             }
             ticks.open(now);
         });
-        test::waitUntil([&] { return ticks.windows >= windowsWanted; },
-                        (windowsWanted + 3) * intervalSeconds * 1000);
+        // The tick slot ends the loop; no polling of our own adds to the
+        // process's CPU.
+        QEventLoop measuring;
+        QObject::connect(timer, &QTimer::timeout, &measuring, [&] {
+            if (ticks.windows >= windowsWanted) measuring.quit();
+        });
+        QTimer::singleShot((windowsWanted + 3) * intervalSeconds * 1000, &measuring, &QEventLoop::quit);
+        measuring.exec();
         provider->stopAutoRefresh();
         // Let the last pass end before the connections close.
         runLoop(intervalSeconds * 1000);

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -34,6 +35,16 @@ std::mutex& defaultPathMutex() {
 std::string& defaultPath() {
     static std::string p;
     return p;
+}
+
+// Names the calling thread for debuggers and profilers (Linux only; at most
+// 15 characters).
+void nameThisThread(const char* name) {
+#if defined(__linux__)
+    pthread_setname_np(pthread_self(), name);
+#else
+    (void)name;
+#endif
 }
 
 void ensureLibsshInit() {
@@ -218,6 +229,7 @@ public:
     void start() {
         gLiveConnections++;
         std::thread([self = shared_from_this()] {
+            nameThisThread("ssh-connect");
             try {
                 self->establish();
                 self->readyPromise_.finish();
@@ -927,6 +939,7 @@ void EventThread::release() {
 }
 
 void EventThread::run() {
+    nameThisThread("ssh-events");
     ensureLibsshInit();
     ssh_event event = ssh_event_new();
     ssh_event_add_fd(event, wakeRead_, POLLIN, &EventThread::onWake, this);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/server/server_store.h"
@@ -75,10 +77,65 @@ struct ParseResult {
     StatusWarnings warnings;
 };
 
-ParseResult parseOnWorker(const ServerStatusUpdateReq& req) {
+// One status fetch and its parse. The output goes from the connection's
+// thread straight to a worker, which cuts and parses it; only the outcome
+// comes back to the UI thread, in one hop.
+struct Fetched {
+    std::exception_ptr fetchError; // the command itself failed
+    std::string output;
+    std::exception_ptr parseError;
+    std::optional<ParseResult> parsed; // none for an empty output
+};
+
+// Read and consumed by the one worker that runs it.
+struct ParseJob {
+    QByteArray raw;
+    std::string output;
+    ServerStatusUpdateReq req;
+};
+
+std::optional<ParseResult> parseOnWorker(const std::shared_ptr<ParseJob>& job) {
+    job->output = QString::fromUtf8(job->raw).toStdString();
+    job->raw.clear();
+    if (job->output.empty()) return std::nullopt;
+    job->req.parsedOutput = ScriptConstants::parseScriptOutput(job->output);
     ParseResult result;
-    result.status = getStatus(req, &result.warnings);
+    result.status = getStatus(std::move(job->req), &result.warnings);
     return result;
+}
+
+QFuture<Fetched> fetchAndParse(ssh::SSHClient& client, std::string cmd, ServerStatusUpdateReq req,
+                               QString taskName) {
+    auto promise = std::make_shared<QPromise<Fetched>>();
+    promise->start();
+    QFuture<Fetched> future = promise->future();
+    auto deliver = [promise](Fetched f) {
+        promise->addResult(std::move(f));
+        promise->finish();
+    };
+    auto job = std::make_shared<ParseJob>(ParseJob{{}, {}, std::move(req)});
+    whenDoneHere(ssh::SSHClientX::run(client, std::move(cmd), nullptr),
+                 [deliver, job, taskName](QFuture<QByteArray> done, std::exception_ptr error) {
+                     if (error) {
+                         Fetched f;
+                         f.fetchError = error;
+                         return deliver(std::move(f));
+                     }
+                     job->raw = done.result();
+                     whenDoneHere(WorkerPool::shared().run(&parseOnWorker, job, taskName),
+                                  [deliver, job](QFuture<std::optional<ParseResult>> parsed,
+                                                 std::exception_ptr error) {
+                                      Fetched f;
+                                      f.output = std::move(job->output);
+                                      if (error) {
+                                          f.parseError = error;
+                                      } else {
+                                          f.parsed = parsed.takeResult();
+                                      }
+                                      deliver(std::move(f));
+                                  });
+                 });
+    return future;
 }
 
 } // namespace
@@ -277,10 +334,17 @@ private:
         const SystemType system = server().status.system;
         const auto scriptDir = spi_.custom ? spi_.custom->scriptDir : std::nullopt;
         const std::string path = ShellFuncManager::getScriptPath(p_.scriptPaths_, id(), system, scriptDir);
-        then(ssh::SSHClientX::run(*client_, ShellFuncX::exec(ShellFunc::status, path, system), &p_),
-             [this](QFuture<QByteArray> done, std::exception_ptr error) {
+        // Built in place: the record holds insertion-ordered maps, which copy
+        // only by construction. Nothing else changes this server's record
+        // while its update runs.
+        ServerStatusUpdateReq req{server().status, {}, system, customCmdsOf(spi_)};
+        then(fetchAndParse(*client_, ShellFuncX::exec(ShellFunc::status, path, system), std::move(req),
+                           QString::fromStdString("StatusUpdateReq<" + id() + ">")),
+             [this](QFuture<Fetched> done, std::exception_ptr error) {
                  if (error) return fetchFailed(error);
-                 onOutput(QString::fromUtf8(done.result()).toStdString());
+                 Fetched f = done.takeResult();
+                 if (f.fetchError) return fetchFailed(f.fetchError);
+                 onOutput(std::move(f));
              });
     }
 
@@ -293,37 +357,31 @@ private:
         finish();
     }
 
-    void onOutput(std::string output) {
+    void onOutput(Fetched f) {
 #ifndef NDEBUG // release builds drop debug records: skip copying the output
-        logger().debug("Get status from " + spi_.name + ":\n" + output);
+        logger().debug("Get status from " + spi_.name + ":\n" + f.output);
 #endif
-        if (output.empty()) {
+        if (f.output.empty()) {
             const Server& s = server();
             if (p_.settings().keepStatusWhenErr.fetch() && s.conn != ServerConn::failed &&
                 !s.status.more.empty())
                 return finish();
             ssh::TryLimiter::inc(id());
             server().status.err =
-                toStatusErr(SSHErr(SSHErrType::segements, "Seperate segments failed, raw:\n" + output));
+                toStatusErr(SSHErr(SSHErrType::segements, "Seperate segments failed, raw:\n" + f.output));
             setConn(ServerConn::failed);
             return finish();
         }
-        // Built in place: the record holds insertion-ordered maps, which copy
-        // only by construction.
-        ServerStatusUpdateReq req{server().status, ScriptConstants::parseScriptOutput(output),
-                                  server().status.system, customCmdsOf(spi_)};
-        auto parsed = WorkerPool::shared().run(&parseOnWorker, std::move(req),
-                                               QString::fromStdString("StatusUpdateReq<" + id() + ">"));
-        then(parsed, [this, output = std::move(output)](QFuture<ParseResult> done, std::exception_ptr error) {
-            if (error) return parseFailed(error, output);
-            ParseResult result = done.takeResult();
-            for (const auto& w : result.warnings)
-                log::Logger::app().warning(w);
-            server().status = std::move(result.status);
-            setConn(ServerConn::finished);
-            ssh::TryLimiter::reset(id());
-            finish();
-        });
+        if (f.parseError || !f.parsed)
+            return parseFailed(f.parseError ? f.parseError
+                                            : std::make_exception_ptr(std::runtime_error("no result")),
+                               f.output);
+        for (const auto& w : f.parsed->warnings)
+            log::Logger::app().warning(w);
+        server().status = std::move(f.parsed->status);
+        setConn(ServerConn::finished);
+        ssh::TryLimiter::reset(id());
+        finish();
     }
 
     void parseFailed(const std::exception_ptr& error, const std::string& output) {

@@ -41,6 +41,28 @@ template <class T, class Fn> void whenDone(QFuture<T> future, QObject* context, 
     watcher->setFuture(std::move(future));
 }
 
+// Calls fn(future, error) as whenDone does, but right where `future`
+// finishes: on the thread that finishes it, or at once when it already has.
+// For hand-offs between background threads that should not pass through an
+// event loop; fn must be quick and must not block.
+template <class T, class Fn> void whenDoneHere(QFuture<T> future, Fn fn) {
+    auto call = std::make_shared<Fn>(std::move(fn));
+    auto run = [call](QFuture<T> done) {
+        std::exception_ptr error;
+        try {
+            done.waitForFinished(); // rethrows the stored failure
+            if (done.isCanceled()) throw FutureCanceled();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        (*call)(std::move(done), error);
+    };
+    // A continuation that takes the future runs on success and on failure; a
+    // cancel without a failure skips it and reaches onCanceled instead.
+    QFuture<T> parent = future;
+    future.then(QtFuture::Launch::Sync, run).onCanceled([run, parent] { run(parent); });
+}
+
 // Finishes once every future has finished, however each ended.
 inline QFuture<void> allDone(const std::vector<QFuture<void>>& futures, QObject* context) {
     auto promise = std::make_shared<QPromise<void>>();
