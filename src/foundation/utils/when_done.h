@@ -19,6 +19,19 @@ public:
     FutureCanceled() : std::runtime_error("Canceled") {}
 };
 
+// How a finished future ended: null with its result, the failure it carries,
+// or FutureCanceled when it was cancelled without one.
+template <class T> std::exception_ptr failureOf(const QFuture<T>& done) {
+    try {
+        QFuture<T> copy = done;
+        copy.waitForFinished(); // rethrows the stored failure
+        if (copy.isCanceled()) throw FutureCanceled();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 // Calls fn(future, error) on context's thread once `future` has finished,
 // however it ended: error is null when it has its result, the failure it
 // carries, or FutureCanceled when it was cancelled without one. Unlike
@@ -29,13 +42,7 @@ template <class T, class Fn> void whenDone(QFuture<T> future, QObject* context, 
     QObject::connect(watcher, &QFutureWatcher<T>::finished, context, [watcher, fn = std::move(fn)]() mutable {
         watcher->deleteLater();
         QFuture<T> done = watcher->future();
-        std::exception_ptr error;
-        try {
-            done.waitForFinished(); // rethrows the stored failure
-            if (done.isCanceled()) throw FutureCanceled();
-        } catch (...) {
-            error = std::current_exception();
-        }
+        const std::exception_ptr error = failureOf(done);
         fn(std::move(done), error);
     });
     watcher->setFuture(std::move(future));
@@ -48,13 +55,7 @@ template <class T, class Fn> void whenDone(QFuture<T> future, QObject* context, 
 template <class T, class Fn> void whenDoneHere(QFuture<T> future, Fn fn) {
     auto call = std::make_shared<Fn>(std::move(fn));
     auto run = [call](QFuture<T> done) {
-        std::exception_ptr error;
-        try {
-            done.waitForFinished(); // rethrows the stored failure
-            if (done.isCanceled()) throw FutureCanceled();
-        } catch (...) {
-            error = std::current_exception();
-        }
+        const std::exception_ptr error = failureOf(done);
         (*call)(std::move(done), error);
     };
     // A continuation that takes the future runs on success and on failure; a
