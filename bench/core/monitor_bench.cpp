@@ -235,40 +235,44 @@ SshdFixture& sshd() {
     return d;
 }
 
-// Replay mode: an `sh` first on the sshd's PATH that answers the status
-// function from captured outputs and hands everything else to /bin/sh.
-constexpr int replayOutputs = 4;
+// Replay mode: the bench user's login shell (a small static program, see
+// replay_shell.c) answers the status function from captured outputs and
+// hands everything else to /bin/sh; otherwise the user's shell is /bin/sh.
+constexpr int replayOutputs = 4; // as REPLAY_OUTPUTS there
+
+const test::SshdTestUser& benchUser() {
+    return SshdFixture::users().bench;
+}
 
 void setReplay(bool on) {
     const std::string dir = sshd().dir() + "/replay";
-    const std::string wrapper = sshd().dir() + "/bin/sh";
     if (!on) {
-        std::filesystem::remove(wrapper);
+        SshdFixture::setLoginShell(benchUser(), "/bin/sh");
         return;
     }
     if (!std::filesystem::exists(dir + "/0.txt")) {
         std::filesystem::create_directories(dir);
         const std::string script = dir + "/script.sh";
         std::ofstream(script) << ShellFuncManager::allScript({}, {}, SystemType::linux);
+        std::ofstream(dir + "/script-name") << ScriptPaths::unixFileName << "\n";
         ::chmod(dir.c_str(), 0755);
         ::chmod(script.c_str(), 0644);
+        ::chmod((dir + "/script-name").c_str(), 0644);
         // A second apart, so that the counters move between outputs.
         for (int i = 0; i < replayOutputs; ++i) {
             if (i) std::this_thread::sleep_for(std::chrono::seconds(1));
             const std::string out = dir + "/" + std::to_string(i) + ".txt";
             const std::string cmd =
-                "su -s /bin/sh " + SshdFixture::users().password.name + " -c 'sh " + script + " -s' > " + out;
+                "su -s /bin/sh " + benchUser().name + " -c 'sh " + script + " -s' > " + out;
             if (std::system(cmd.c_str()) != 0) throw std::runtime_error("capturing the status output failed");
             ::chmod(out.c_str(), 0644);
         }
     }
-    std::ofstream(wrapper) << "#!/bin/sh\n"
-                           << "if [ \"$2\" = -s ] && [ \"${1##*/}\" = " << ScriptPaths::unixFileName
-                           << " ]; then\n"
-                           << "    exec cat " << dir << "/$(($$ % " << replayOutputs << ")).txt\n"
-                           << "fi\n"
-                           << "exec /bin/sh \"$@\"\n";
-    ::chmod(wrapper.c_str(), 0755);
+    const std::string shell = sshd().dir() + "/bin/replay-shell";
+    std::filesystem::copy_file(CORVANE_REPLAY_SHELL, shell,
+                               std::filesystem::copy_options::overwrite_existing);
+    ::chmod(shell.c_str(), 0755);
+    SshdFixture::setLoginShell(benchUser(), shell);
 }
 
 // Warnings logged during a run: counted, the first few kept for the report.
@@ -315,7 +319,7 @@ struct ScriptDirs {
     std::string unixAlternate = "~/.cache/corvane-bench-" + std::to_string(::getpid());
     ~ScriptDirs() {
         std::filesystem::remove_all(unixDefault);
-        if (const passwd* pw = ::getpwnam(SshdFixture::users().password.name.c_str()))
+        if (const passwd* pw = ::getpwnam(benchUser().name.c_str()))
             std::filesystem::remove_all(std::string(pw->pw_dir) + unixAlternate.substr(1));
     }
 };
@@ -383,7 +387,7 @@ void BM_Monitor(benchmark::State& state) {
         // Hundreds of logins at once on a small machine take longer than the
         // default 5 s; the steady figures do not depend on it.
         settings.timeout.put(60);
-        const auto& user = SshdFixture::users().password;
+        const auto& user = benchUser();
         for (int i = 0; i < servers; ++i) {
             Spi spi;
             spi.id = "bench" + std::to_string(i);
@@ -610,7 +614,7 @@ void BM_SshExecStatus(benchmark::State& state) {
     ssh::ConnectParams params;
     params.target.host = sshd().host();
     params.target.port = sshd().port();
-    params.target.user = SshdFixture::users().password.name;
+    params.target.user = benchUser().name;
     params.target.privateKeyPem = SshdFixture::keyPem("ed25519");
     params.knownHostsPath = dir.filePath("known_hosts").toStdString();
     auto client = ssh::SSHClient::connect(params);
@@ -697,7 +701,7 @@ void BM_OpenSshControlMaster(benchmark::State& state) {
     const std::string socket = dir.filePath("cm.sock").toStdString();
     const std::string scriptFile = dir.filePath("script.sh").toStdString();
     std::ofstream(scriptFile) << ShellFuncManager::allScript({}, {}, SystemType::linux);
-    const auto& user = SshdFixture::users().password;
+    const auto& user = benchUser();
     const std::vector<std::string> common{"-q",
                                           "-S",
                                           socket,
