@@ -95,7 +95,10 @@ struct ParseJob {
 };
 
 std::optional<ParseResult> parseOnWorker(const std::shared_ptr<ParseJob>& job) {
-    job->output = QString::fromUtf8(job->raw).toStdString();
+    // Valid UTF-8 comes through the decoding unchanged, except that a
+    // leading byte order mark is dropped: skip the round trip for it.
+    const bool asIs = QByteArrayView(job->raw).isValidUtf8() && !job->raw.startsWith("\xEF\xBB\xBF");
+    job->output = asIs ? job->raw.toStdString() : QString::fromUtf8(job->raw).toStdString();
     job->raw.clear();
     if (job->output.empty()) return std::nullopt;
     job->req.parsedOutput = ScriptConstants::parseScriptOutput(job->output);

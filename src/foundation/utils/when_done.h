@@ -52,6 +52,10 @@ template <class T, class Fn> void whenDone(QFuture<T> future, QObject* context, 
 // finishes: on the thread that finishes it, or at once when it already has.
 // For hand-offs between background threads that should not pass through an
 // event loop; fn must be quick and must not block.
+//
+// This is a QFuture continuation, and a future keeps only one: `future` must
+// have no other (then, onFailed, onCanceled, or a second whenDoneHere), or
+// one of them is silently dropped. whenDone has no such limit.
 template <class T, class Fn> void whenDoneHere(QFuture<T> future, Fn fn) {
     auto call = std::make_shared<Fn>(std::move(fn));
     auto run = [call](QFuture<T> done) {
@@ -61,7 +65,10 @@ template <class T, class Fn> void whenDoneHere(QFuture<T> future, Fn fn) {
     // A continuation that takes the future runs on success and on failure; a
     // cancel without a failure skips it and reaches onCanceled instead.
     QFuture<T> parent = future;
-    future.then(QtFuture::Launch::Sync, run).onCanceled([run, parent] { run(parent); });
+    future.then(QtFuture::Launch::Sync, run).onCanceled([run, parent] {
+        // A replaced continuation is cancelled while `future` still runs.
+        if (parent.isFinished()) run(parent);
+    });
 }
 
 // Finishes once every future has finished, however each ended.
