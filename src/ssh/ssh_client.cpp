@@ -189,13 +189,15 @@ public:
     }
 
 private:
+    // Never destroyed: event threads may still be finishing their last
+    // connections while the process exits.
     static std::mutex& registryMutex() {
-        static std::mutex m;
-        return m;
+        static auto* m = new std::mutex;
+        return *m;
     }
     static std::vector<EventThread*>& registry() {
-        static std::vector<EventThread*> r;
-        return r;
+        static auto* r = new std::vector<EventThread*>;
+        return *r;
     }
     static int onWake(socket_t fd, int, void*) {
         char buf[256];
@@ -925,8 +927,9 @@ std::shared_ptr<EventThread> EventThread::reserve() {
     }
     auto t = std::make_shared<EventThread>();
     t->places_ = 1;
-    threads.push_back(t.get());
+    // Registered only once it runs; until this lock is released it cannot end.
     std::thread([t] { t->run(); }).detach();
+    threads.push_back(t.get());
     return t;
 }
 

@@ -2,7 +2,11 @@
 
 #include <QThread>
 
+#include <atomic>
+#include <csignal>
 #include <dirent.h>
+#include <string>
+#include <vector>
 
 #include "ssh/ssh_client_x.h"
 #include "ssh_test_support.h"
@@ -83,6 +87,53 @@ TEST(LifecycleTest, ClosingFailsPendingWorkAndReleasesEveryThread) {
     EXPECT_TRUE(eventually([&] { return SSHClient::liveConnectionCount() == 0; }));
     EXPECT_TRUE(eventually([&] { return threadCount() <= threadsBefore; }));
     EXPECT_TRUE(eventually([&] { return a.sessionProcessCount() == 0 && b.sessionProcessCount() == 0; }));
+}
+
+// Logged-in connections share event threads (32 each): forty connections
+// run side by side on two of them, one connection lost on the server side
+// fails only its own work, and closing the rest ends the threads.
+TEST(LifecycleTest, ManyConnectionsShareFewThreadsAndOneLossSparesTheRest) {
+    SshdFixture sshd;
+    KnownHosts kh;
+    corvane::test::qtApp();
+    const int threadsBefore = threadCount();
+    constexpr int count = 40;
+    std::vector<std::shared_ptr<SSHClient>> clients;
+    for (int i = 0; i < count; ++i)
+        clients.push_back(SSHClient::connect(params(keyHop(sshd), kh)));
+    for (auto& c : clients)
+        awaitFuture(c->ready(), 120000);
+    // The connecting threads end once their sessions are handed over.
+    EXPECT_TRUE(eventually([&] { return threadCount() <= threadsBefore + 2; }))
+        << threadCount() << " vs " << threadsBefore;
+
+    // The server-side process of connection 0 (the parent of its shell).
+    const QByteArray parent = awaitFuture(SSHClientX::run(*clients[0], "echo $PPID")).trimmed();
+    ASSERT_FALSE(parent.isEmpty());
+    std::atomic<bool> started{false};
+    ExecOptions running;
+    running.cmd = "echo started; sleep 60";
+    running.onStdout = [&](const QByteArray&, SSHChannel&) { started = true; };
+    auto doomed = SSHClientX::exec(*clients[0], running);
+    std::vector<QFuture<QByteArray>> outputs;
+    for (int i = 1; i < count; ++i)
+        outputs.push_back(SSHClientX::run(*clients[i], "sleep 1; echo " + std::to_string(i)));
+    ASSERT_TRUE(eventually([&] { return started.load(); }));
+    ASSERT_EQ(::kill(parent.toInt(), SIGKILL), 0);
+
+    const SSHErr lost = failureOf(doomed);
+    EXPECT_EQ(lost.type(), SSHErrType::connect);
+    EXPECT_NE(lost.message().find("lost"), std::string::npos) << lost.what();
+    for (int i = 1; i < count; ++i)
+        EXPECT_EQ(awaitFuture(outputs[static_cast<size_t>(i - 1)]), QByteArray::number(i) + "\n") << i;
+    for (int i = 1; i < count; ++i)
+        EXPECT_EQ(awaitFuture(SSHClientX::run(*clients[i], "echo again")), "again\n") << i;
+
+    clients.clear();
+    EXPECT_TRUE(eventually([&] { return SSHClient::liveConnectionCount() == 0; }));
+    EXPECT_TRUE(eventually([&] { return threadCount() <= threadsBefore; }))
+        << threadCount() << " vs " << threadsBefore;
+    EXPECT_TRUE(eventually([&] { return sshd.sessionProcessCount() == 0; }));
 }
 
 } // namespace
