@@ -14,6 +14,7 @@
 #include "core/store/stores.h"
 #include "core/sync/sync_requester.h"
 #include "foundation/logger/logger.h"
+#include "foundation/utils/mailbox.h"
 #include "foundation/utils/when_done.h"
 #include "foundation/utils/worker_pool.h"
 #include "ssh/ssh_client_x.h"
@@ -107,14 +108,13 @@ std::optional<ParseResult> parseOnWorker(const std::shared_ptr<ParseJob>& job) {
     return result;
 }
 
-QFuture<Fetched> fetchAndParse(ssh::SSHClient& client, std::string cmd, ServerStatusUpdateReq req,
-                               QString taskName) {
-    auto promise = std::make_shared<QPromise<Fetched>>();
-    promise->start();
-    QFuture<Fetched> future = promise->future();
-    auto deliver = [promise](Fetched f) {
-        promise->addResult(std::move(f));
-        promise->finish();
+// Runs the status command and parses its output on a worker; `done` gets
+// the outcome on the mailbox's thread, through one posted event.
+void fetchAndParse(ssh::SSHClient& client, std::string cmd, ServerStatusUpdateReq req, QString taskName,
+                   std::shared_ptr<Mailbox> mailbox, std::function<void(Fetched&)> done) {
+    auto deliver = [mailbox = std::move(mailbox), done = std::move(done)](Fetched f) {
+        auto fetched = std::make_shared<Fetched>(std::move(f));
+        mailbox->post([done, fetched] { done(*fetched); });
     };
     auto job = std::make_shared<ParseJob>(ParseJob{{}, {}, std::move(req)});
     whenDoneHere(ssh::SSHClientX::run(client, std::move(cmd), nullptr),
@@ -138,7 +138,6 @@ QFuture<Fetched> fetchAndParse(ssh::SSHClient& client, std::string cmd, ServerSt
                                       deliver(std::move(f));
                                   });
                  });
-    return future;
 }
 
 } // namespace
@@ -341,14 +340,15 @@ private:
         // only by construction. Nothing else changes this server's record
         // while its update runs.
         ServerStatusUpdateReq req{server().status, {}, system, customCmdsOf(spi_)};
-        then(fetchAndParse(*client_, ShellFuncX::exec(ShellFunc::status, path, system), std::move(req),
-                           QString::fromStdString("StatusUpdateReq<" + id() + ">")),
-             [this](QFuture<Fetched> done, std::exception_ptr error) {
-                 if (error) return fetchFailed(error);
-                 Fetched f = done.takeResult();
-                 if (f.fetchError) return fetchFailed(f.fetchError);
-                 onOutput(std::move(f));
-             });
+        fetchAndParse(*client_, ShellFuncX::exec(ShellFunc::status, path, system), std::move(req),
+                      QString::fromStdString("StatusUpdateReq<" + id() + ">"), p_.mailbox_,
+                      [self = shared_from_this()](Fetched& f) {
+                          self->guarded([&] {
+                              if (!self->stillOurs()) return self->finish();
+                              if (f.fetchError) return self->fetchFailed(f.fetchError);
+                              self->onOutput(std::move(f));
+                          });
+                      });
     }
 
     void fetchFailed(const std::exception_ptr& error) {
@@ -409,7 +409,11 @@ private:
 
 ServerProvider::ServerProvider() : ServerProvider(Deps{}) {}
 
-ServerProvider::ServerProvider(Deps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {
+ServerProvider::ServerProvider(Deps deps, QObject* parent)
+    : QObject(parent), deps_(std::move(deps)), mailbox_(std::make_shared<Mailbox>(this)) {
+    // Parsing is queued from SSH threads; the pool (a QObject) must belong
+    // to this thread, not to whichever thread first asks for it.
+    WorkerPool::shared();
     if (!deps_.genClient)
         deps_.genClient = [](const Spi& spi, GenClientOptions o) { return genClient(spi, o); };
     ssh::TryLimiter::setMaxRetryCountSource(
@@ -417,6 +421,7 @@ ServerProvider::ServerProvider(Deps deps, QObject* parent) : QObject(parent), de
 }
 
 ServerProvider::~ServerProvider() {
+    mailbox_->close();
     ssh::TryLimiter::setMaxRetryCountSource({});
     stopAutoRefresh();
     for (auto& [id, node] : servers_)

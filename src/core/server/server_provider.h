@@ -24,6 +24,7 @@ namespace corvane {
 class ServerStore;
 class SettingStore;
 class ServerUpdate;
+class Mailbox;
 
 // Owns every server's live state and runs the refresh loop: connect, install
 // the status script, run its status function and turn the output into the
@@ -118,6 +119,8 @@ private:
     std::map<std::string, QFuture<void>> _serverIdsUpdating;
     std::set<std::string> _manualDisconnectedIds;
     QTimer* timer_ = nullptr;
+    // Results of background work come back to this thread through it.
+    std::shared_ptr<Mailbox> mailbox_;
     ScriptPaths scriptPaths_;
 };
 

@@ -60,6 +60,7 @@ class ServerProviderTest : public StoresTest {
 protected:
     void SetUp() override {
         StoresTest::SetUp();
+        qtApp(); // the provider's timer needs the application's main thread
         const std::string suffix = uniqueSuffix();
         scriptDir = "/tmp/corvane-test-" + suffix;
         alternateDir = "~/.cache/corvane-test-" + suffix;
