@@ -23,6 +23,7 @@
 #include "core/setting/setting_store.h"
 #include "core/sync/sync_requester.h"
 #include "fixtures/future_wait.h"
+#include "fixtures/remove_tree.h"
 #include "fixtures/sshd_fixture.h"
 #include "fixtures/store_env.h"
 #include "ssh/try_limiter.h"
@@ -73,9 +74,9 @@ protected:
 
     void TearDown() override {
         provider.reset();
-        std::filesystem::remove_all(scriptDir);
+        removeTree(scriptDir);
         const std::string home = homeOf(SshdFixture::users().password.name);
-        if (!home.empty()) std::filesystem::remove_all(home + alternateDir.substr(1));
+        if (!home.empty()) removeTree(home + alternateDir.substr(1));
         StoresTest::TearDown();
     }
 
