@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
@@ -27,6 +28,9 @@ namespace corvane::ssh {
 namespace {
 
 std::atomic<int> gLiveConnections{0};
+// Set when the process exits: every connection ends at its next wake-up.
+std::atomic<bool> gExiting{false};
+void endConnectionsAtExit();
 
 std::mutex& defaultPathMutex() {
     static std::mutex m;
@@ -49,7 +53,13 @@ void nameThisThread(const char* name) {
 
 void ensureLibsshInit() {
     static std::once_flag once;
-    std::call_once(once, [] { ssh_init(); });
+    std::call_once(once, [] {
+        ssh_init();
+        // Registered after libssh and OpenSSL set up their own clean-up, so
+        // it runs before them: connections still open when the process exits
+        // end while their libraries are intact.
+        std::atexit(endConnectionsAtExit);
+    });
 }
 
 // Runs `fn` on the thread of `context` (queued, so events keep their order),
@@ -183,6 +193,12 @@ public:
         wake();
     }
     void release();
+    // Wakes every event thread (at exit, so that each ends its connections).
+    static void wakeAll() {
+        std::lock_guard l(registryMutex());
+        for (EventThread* t : registry())
+            t->wake();
+    }
     void wake() {
         char c = 1;
         [[maybe_unused]] auto n = ::write(wakeWrite_, &c, 1);
@@ -253,7 +269,8 @@ public:
     // can go without waiting. Returns the failure that ends the connection.
     std::exception_ptr pump() {
         runTasks();
-        if (closing_) return std::make_exception_ptr(SSHErr(SSHErrType::connect, "Connection closed"));
+        if (closing_ || gExiting)
+            return std::make_exception_ptr(SSHErr(SSHErrType::connect, "Connection closed"));
         for (auto it = ops_.begin(); it != ops_.end();) {
             step(*it->second);
             if (!it->second->ch && it->second->stage != Stage::fresh) {
@@ -977,6 +994,17 @@ void EventThread::run() {
     ssh_event_remove_fd(event, wakeRead_);
     ssh_event_free(event);
 }
+
+namespace {
+// Logged-in connections end within a wake-up; one still logging in may take
+// until its own timeout, so the wait is bounded.
+void endConnectionsAtExit() {
+    gExiting = true;
+    EventThread::wakeAll();
+    for (int i = 0; i < 300 && gLiveConnections > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+} // namespace
 
 // ---- SSHChannel ---------------------------------------------------------------
 
