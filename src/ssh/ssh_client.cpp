@@ -2,6 +2,7 @@
 
 #include <libssh/callbacks.h>
 #include <libssh/libssh.h>
+#include <openssl/crypto.h>
 
 #include <QPromise>
 
@@ -30,6 +31,8 @@ namespace {
 std::atomic<int> gLiveConnections{0};
 // Set when the process exits: every connection ends at its next wake-up.
 std::atomic<bool> gExiting{false};
+// Event threads that have not yet released their libssh event.
+std::atomic<int> gRunningEventThreads{0};
 void endConnectionsAtExit();
 
 std::mutex& defaultPathMutex() {
@@ -55,9 +58,12 @@ void ensureLibsshInit() {
     static std::once_flag once;
     std::call_once(once, [] {
         ssh_init();
-        // Registered after libssh and OpenSSL set up their own clean-up, so
-        // it runs before them: connections still open when the process exits
-        // end while their libraries are intact.
+        // OpenSSL registers its clean-up at exit on its first initialisation,
+        // which libssh leaves to the first handshake: do it now, so that the
+        // handler below, registered after it, runs before it. Connections
+        // still open when the process exits then end while their libraries
+        // are intact.
+        OPENSSL_init_crypto(0, nullptr);
         std::atexit(endConnectionsAtExit);
     });
 }
@@ -945,7 +951,13 @@ std::shared_ptr<EventThread> EventThread::reserve() {
     auto t = std::make_shared<EventThread>();
     t->places_ = 1;
     // Registered only once it runs; until this lock is released it cannot end.
-    std::thread([t] { t->run(); }).detach();
+    gRunningEventThreads++;
+    try {
+        std::thread([t] { t->run(); }).detach();
+    } catch (...) {
+        gRunningEventThreads--;
+        throw;
+    }
     threads.push_back(t.get());
     return t;
 }
@@ -993,15 +1005,17 @@ void EventThread::run() {
     }
     ssh_event_remove_fd(event, wakeRead_);
     ssh_event_free(event);
+    gRunningEventThreads--;
 }
 
 namespace {
-// Logged-in connections end within a wake-up; one still logging in may take
-// until its own timeout, so the wait is bounded.
+// Logged-in connections end within a wake-up, and then their event threads;
+// a connection still logging in may take until its own timeout, so the wait
+// is bounded.
 void endConnectionsAtExit() {
     gExiting = true;
     EventThread::wakeAll();
-    for (int i = 0; i < 300 && gLiveConnections > 0; ++i)
+    for (int i = 0; i < 300 && (gLiveConnections > 0 || gRunningEventThreads > 0); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 } // namespace
