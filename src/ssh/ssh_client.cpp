@@ -837,7 +837,7 @@ private:
     // Releases the channel and its socket, then reports the end.
     void finish(ChanOp& op, std::exception_ptr err) {
         if (op.fd >= 0) {
-            if (op.fdEvents && event_) ssh_event_remove_fd(event_, op.fd);
+            if (event_) ssh_event_remove_fd(event_, op.fd);
             closeFd(op.fd);
             op.fd = -1;
         }
@@ -879,7 +879,7 @@ private:
         runTasks();
         for (auto& [id, op] : ops_) {
             if (op->fd >= 0) {
-                if (op->fdEvents && event_) ssh_event_remove_fd(event_, op->fd);
+                if (event_) ssh_event_remove_fd(event_, op->fd);
                 closeFd(op->fd);
                 op->fd = -1;
             }
