@@ -188,14 +188,18 @@ private:
     // Runs `next` on the UI thread when `future` ends, unless the entry
     // changed hands meanwhile.
     template <class T, class F> void then(QFuture<T> future, F next) {
-        whenDone(
-            std::move(future), &p_,
-            [self = shared_from_this(), next = std::move(next)](QFuture<T> done, std::exception_ptr error) {
-                self->guarded([&] {
-                    if (!self->stillOurs()) return self->finish();
-                    next(std::move(done), error);
-                });
+        whenDone(std::move(future), &p_, resumed<QFuture<T>, std::exception_ptr>(std::move(next)));
+    }
+
+    // `next` as a callback on the UI thread that ends the run instead when
+    // the entry changed hands meanwhile.
+    template <class... Args, class F> auto resumed(F next) {
+        return [self = shared_from_this(), next = std::move(next)](Args... args) {
+            self->guarded([&] {
+                if (!self->stillOurs()) return self->finish();
+                next(std::forward<Args>(args)...);
             });
+        };
     }
 
     void begin() {
@@ -342,13 +346,10 @@ private:
         ServerStatusUpdateReq req{server().status, {}, system, customCmdsOf(spi_)};
         fetchAndParse(*client_, ShellFuncX::exec(ShellFunc::status, path, system), std::move(req),
                       QString::fromStdString("StatusUpdateReq<" + id() + ">"), p_.mailbox_,
-                      [self = shared_from_this()](Fetched& f) {
-                          self->guarded([&] {
-                              if (!self->stillOurs()) return self->finish();
-                              if (f.fetchError) return self->fetchFailed(f.fetchError);
-                              self->onOutput(std::move(f));
-                          });
-                      });
+                      resumed<Fetched&>([this](Fetched& f) {
+                          if (f.fetchError) return fetchFailed(f.fetchError);
+                          onOutput(std::move(f));
+                      }));
     }
 
     void fetchFailed(const std::exception_ptr& error) {
