@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/server/server_store.h"
 #include "core/setting/setting_store.h"
@@ -156,6 +159,14 @@ public:
         guarded([this] { begin(); });
     }
 
+    // Runs `fn` on the UI thread once the run has ended (at once when it
+    // already has). Cheaper than watching the future: no object and no
+    // posted events per observer.
+    void whenFinished(std::function<void()> fn) {
+        if (finished_) return fn();
+        onFinished_.push_back(std::move(fn));
+    }
+
 private:
     Server& server() { return node_->mutableValue(); }
     const std::string& id() const { return spi_.id; }
@@ -170,10 +181,12 @@ private:
     }
 
     void finish() {
-        if (!finished_) {
-            finished_ = true;
-            promise_.finish();
-        }
+        if (finished_) return;
+        finished_ = true;
+        auto self = shared_from_this(); // an observer may drop the last other owner
+        promise_.finish();
+        for (auto& fn : std::exchange(onFinished_, {}))
+            fn();
     }
 
     template <class F> void guarded(F&& step) {
@@ -406,6 +419,7 @@ private:
     QElapsedTimer elapsed_;
     bool installRetried_ = false;
     bool finished_ = false;
+    std::vector<std::function<void()>> onFinished_;
 };
 
 ServerProvider::ServerProvider() : ServerProvider(Deps{}) {}
@@ -524,24 +538,42 @@ QFuture<void> ServerProvider::_getData(const Spi& spi) {
 }
 
 QFuture<void> ServerProvider::refresh() {
-    std::vector<QFuture<void>> updates;
+    // The pass ends when its last update has; one count held by the loop
+    // itself keeps updates that end at once from finishing it early.
+    struct Pass {
+        QPromise<void> promise;
+        std::size_t left = 1;
+        void one() {
+            if (--left == 0) promise.finish();
+        }
+    };
+    auto pass = std::make_shared<Pass>();
+    pass->promise.start();
+    QFuture<void> all = pass->promise.future();
     const std::vector<std::string> ids = ids_;
     for (const auto& id : ids) {
         auto node = pick(id);
         if (!node || _manualDisconnectedIds.contains(id)) continue;
         const Server& s = node->value();
         if (s.conn == ServerConn::disconnected && !s.spi.autoConnect) continue;
+        std::shared_ptr<ServerUpdate> update;
         if (auto running = _serverIdsUpdating.find(id); running != _serverIdsUpdating.end()) {
-            updates.push_back(running->second);
-            continue;
+            update = running->second;
+        } else {
+            update = std::make_shared<ServerUpdate>(*this, s.spi);
+            _serverIdsUpdating[id] = update;
+            update->whenFinished([this, id, raw = update.get()] {
+                if (auto it = _serverIdsUpdating.find(id);
+                    it != _serverIdsUpdating.end() && it->second.get() == raw)
+                    _serverIdsUpdating.erase(it);
+            });
+            update->start();
         }
-        QFuture<void> update = _getData(s.spi);
-        _serverIdsUpdating[id] = update;
-        whenDone(update, this,
-                 [this, id](QFuture<void>, std::exception_ptr) { _serverIdsUpdating.erase(id); });
-        updates.push_back(update);
+        pass->left++;
+        update->whenFinished([pass] { pass->one(); });
     }
-    return allDone(updates, this);
+    pass->one();
+    return all;
 }
 
 QFuture<void> ServerProvider::refresh(const Spi& spi) {

@@ -116,7 +116,8 @@ private:
     Deps deps_;
     std::vector<std::string> ids_;
     std::unordered_map<std::string, std::shared_ptr<ServerNode>> servers_;
-    std::map<std::string, QFuture<void>> _serverIdsUpdating;
+    // The loop's running updates, so that a pass never starts a second one.
+    std::map<std::string, std::shared_ptr<ServerUpdate>> _serverIdsUpdating;
     std::set<std::string> _manualDisconnectedIds;
     QTimer* timer_ = nullptr;
     // Results of background work come back to this thread through it.
