@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -65,6 +66,9 @@ struct ServerStatus {
 
     bool operator==(const ServerStatus&) const = default;
 };
+// A record moves to the parser and back on every refresh; containers that
+// allocate when moved (std::deque) would turn those moves into copies.
+static_assert(std::is_nothrow_move_constructible_v<ServerStatus>);
 
 struct InitStatus {
     static Cpus cpus();

@@ -53,8 +53,8 @@ template <class Seq, class F> ojson samplesJson(const Seq& seq, F&& item) {
     return samples;
 }
 
-template <class Item, class F> std::deque<std::vector<Item>> samplesFromJson(const ojson& j, F&& item) {
-    std::deque<std::vector<Item>> out;
+template <class Item, class F> std::vector<std::vector<Item>> samplesFromJson(const ojson& j, F&& item) {
+    std::vector<std::vector<Item>> out;
     auto it = j.find("samples");
     if (it == j.end()) return out;
     for (const ojson& s : *it) {
@@ -110,7 +110,7 @@ Cpus cpusFromJson(const ojson& j) {
     c.spots.clear();
     if (auto s = j.find("spots"); s != j.end()) {
         for (const ojson& series : *s) {
-            std::deque<ChartPoint> points;
+            std::vector<ChartPoint> points;
             for (const ojson& p : series.at("points"))
                 points.push_back({p.at("x").get<double>(), p.at("y").get<double>()});
             Fifo<ChartPoint> f;

@@ -270,7 +270,7 @@ nlohmann::ordered_json NetSpeed::toJson() const {
 
 NetSpeed NetSpeed::fromJson(const nlohmann::ordered_json& j) {
     if (!j.is_object()) return NetSpeed();
-    std::deque<Sample> samples;
+    std::vector<Sample> samples;
     if (auto it = j.find("samples"); it != j.end() && it->is_array()) {
         for (const nlohmann::ordered_json& s : *it) {
             Sample sample;

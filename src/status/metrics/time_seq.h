@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -15,6 +14,11 @@ namespace corvane {
 
 // A bounded list, oldest first. `count` is the number of items ever added and
 // is not reduced when the oldest item is dropped (charts use it as x).
+//
+// Held in a vector: with at most `capacity` items, dropping the oldest is a
+// short shift, and a vector copies with one allocation and moves without any
+// (a status record with its histories travels to a parser and back on every
+// refresh).
 template <class T> class Fifo {
 public:
     static constexpr std::size_t capacity = 30;
@@ -23,7 +27,7 @@ public:
 
     void add(T item) {
         ++count_;
-        if (list_.size() >= capacity) list_.pop_front();
+        if (list_.size() >= capacity) list_.erase(list_.begin());
         list_.push_back(std::move(item));
     }
 
@@ -38,12 +42,12 @@ public:
     auto begin() const { return list_.begin(); }
     auto end() const { return list_.end(); }
 
-    const std::deque<T>& list() const { return list_; }
+    const std::vector<T>& list() const { return list_; }
 
     // Restores a stored history (state files): the items and the running count.
-    void restore(std::deque<T> items, std::int64_t count) {
-        while (items.size() > capacity)
-            items.pop_front();
+    void restore(std::vector<T> items, std::int64_t count) {
+        if (items.size() > capacity)
+            items.erase(items.begin(), items.end() - static_cast<std::ptrdiff_t>(capacity));
         list_ = std::move(items);
         count_ =
             count < static_cast<std::int64_t>(list_.size()) ? static_cast<std::int64_t>(list_.size()) : count;
@@ -52,7 +56,7 @@ public:
     bool operator==(const Fifo&) const = default;
 
 private:
-    std::deque<T> list_;
+    std::vector<T> list_;
     std::int64_t count_ = 0;
 };
 
@@ -101,9 +105,8 @@ public:
     }
 
     // Restores a stored history; keeps two samples at least so now()/pre() hold.
-    void restoreSamples(std::deque<Sample> samples, std::int64_t count) {
-        while (samples.size() < 2)
-            samples.push_front(Sample{});
+    void restoreSamples(std::vector<Sample> samples, std::int64_t count) {
+        if (samples.size() < 2) samples.insert(samples.begin(), 2 - samples.size(), Sample{});
         Base::restore(std::move(samples), count);
         onUpdate();
     }
