@@ -6,18 +6,23 @@
 
 #include <QPromise>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <mutex>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "foundation/logger/logger.h"
 #include "ssh/host_keys.h"
@@ -53,6 +58,14 @@ void nameThisThread(const char* name) {
     (void)name;
 #endif
 }
+
+// libssh's default ciphers with AES-GCM first. Through OpenSSL, libssh sets
+// up ChaCha20-Poly1305 anew for every packet, while AES-GCM (in hardware on
+// current processors) only steps its nonce: a quarter fewer instructions for
+// a status refresh. A server without AES-GCM still gets ChaCha20-Poly1305.
+constexpr const char* kCiphers =
+    "aes128-gcm@openssh.com,aes256-gcm@openssh.com,chacha20-poly1305@openssh.com,"
+    "aes256-ctr,aes192-ctr,aes128-ctr";
 
 void ensureLibsshInit() {
     static std::once_flag once;
@@ -133,7 +146,7 @@ struct ChanOp {
     std::optional<std::chrono::steady_clock::time_point> openDeadline;
 
     Stage stage = Stage::fresh;
-    int requestStep = 0; // shell: 0 pty, 1..n env, then the shell itself
+    int requestStep = 0; // exec: 1 once sent; shell: 0 pty, 1..n env, then the shell itself
     ssh_channel ch = nullptr;
     ssh_channel_callbacks_struct cb{};
 
@@ -160,14 +173,15 @@ struct ChanOp {
 class Connection;
 
 // One event thread that drives the sessions of up to `capacity` logged-in
-// connections (and their channels, tunnels and listeners) through a shared
-// libssh event. A refresh of many servers sends and receives on all of them
-// at nearly the same moment, so one wake-up serves several connections; a
-// thread per connection woke once for every packet of every connection.
+// connections (and their channels, tunnels and listeners). A refresh of many
+// servers sends and receives on all of them at nearly the same moment, so one
+// wake-up serves several connections; a thread per connection woke once for
+// every packet of every connection.
 //
-// Every libssh call on a session polls the whole event it belongs to, so the
-// number of connections per event is kept small. A thread ends when its last
-// connection is gone and no new one is on its way.
+// Each session keeps a libssh event of its own; the thread waits on all of
+// their descriptors at once and serves only the connections that have
+// something to do. A thread ends when its last connection is gone and no new
+// one is on its way.
 class EventThread : public std::enable_shared_from_this<EventThread> {
 public:
     static constexpr int capacity = 32;
@@ -221,12 +235,6 @@ private:
         static auto* r = new std::vector<EventThread*>;
         return *r;
     }
-    static int onWake(socket_t fd, int, void*) {
-        char buf[256];
-        while (::read(fd, buf, sizeof buf) > 0) {
-        }
-        return 0;
-    }
     void run();
 
     int wakeRead_ = -1;
@@ -264,12 +272,40 @@ public:
         }).detach();
     }
 
-    // Event thread: joins the session to the shared event.
-    void attachTo(ssh_event event) {
+    // Event thread: the session gets an event of its own, which the thread
+    // serves only when one of its descriptors is ready or work was queued.
+    // Own events keep libssh's waits small: a call that waits for a reply
+    // polls and handles only this session, not every one the thread drives.
+    void attach() {
         ssh_set_blocking(session_, 0);
-        event_ = event;
+        event_ = ssh_event_new();
+        if (!event_) throw SSHErr(SSHErrType::connect, "Out of memory");
         ssh_event_add_session(event_, session_);
     }
+
+    // Event thread: the descriptors to wait on and what for.
+    void pollFds(std::vector<pollfd>& out) const {
+        const socket_t fd = session_ ? ssh_get_fd(session_) : SSH_INVALID_SOCKET;
+        if (fd != SSH_INVALID_SOCKET)
+            out.push_back({fd, static_cast<short>(POLLIN | (wantsWrite_ ? POLLOUT : 0)), 0});
+        for (const auto& [id, op] : ops_)
+            if (op->fd >= 0 && op->fdEvents) out.push_back({op->fd, op->fdEvents, 0});
+        for (const auto& l : listeners_)
+            out.push_back({l.fd, POLLIN, 0});
+    }
+
+    // Event thread: handles what arrived (when `ready`) and the queued work.
+    // Returns the failure that ends the connection.
+    std::exception_ptr serve(bool ready) {
+        if (ready && event_) ssh_event_dopoll(event_, 0);
+        std::exception_ptr err = pump();
+        // Output that did not fit into the socket waits for it to drain.
+        wantsWrite_ = !err && ssh_blocking_flush(session_, 0) == SSH_AGAIN;
+        return err;
+    }
+
+    // Set by any thread that queues work, before it wakes the event thread.
+    std::atomic<bool> dirty_{true};
 
     // Event thread: runs queued work and moves every channel on as far as it
     // can go without waiting. Returns the failure that ends the connection.
@@ -294,6 +330,7 @@ public:
 
     void requestClose() {
         closing_ = true;
+        dirty_ = true;
         wake();
     }
 
@@ -304,6 +341,7 @@ public:
             if (!accepting_) return false;
             tasks_.push_back(std::move(task));
         }
+        dirty_ = true;
         wake();
         return true;
     }
@@ -326,6 +364,7 @@ public:
                    err ? err : std::make_exception_ptr(SSHErr(SSHErrType::connect, "Connection closed")));
             return;
         }
+        dirty_ = true;
         wake();
     }
 
@@ -455,6 +494,8 @@ private:
         ssh_options_set(session_, SSH_OPTIONS_NODELAY, &yes);
         ssh_options_set(session_, SSH_OPTIONS_TIMEOUT, &authTimeout);
         ssh_options_set(session_, SSH_OPTIONS_FD, &fd);
+        ssh_options_set(session_, SSH_OPTIONS_CIPHERS_C_S, kCiphers);
+        ssh_options_set(session_, SSH_OPTIONS_CIPHERS_S_C, kCiphers);
         if (ssh_connect(session_) != SSH_OK) {
             throw SSHErr(SSHErrType::connect,
                          "SSH handshake with " + endpoint_ + " failed: " + ssh_get_error(session_));
@@ -733,7 +774,21 @@ private:
         if (op.stage == Stage::requesting) {
             int rc = SSH_OK;
             if (op.kind == ChanKind::exec) {
-                rc = ssh_channel_request_exec(op.ch, op.command.c_str());
+                if (op.requestStep == 0) {
+                    // A command that gets no input has its end of input sent
+                    // with it, in the same segment: one packet less to wait
+                    // for and to send on its own later.
+                    const bool eofToo = op.eofRequested && op.toRemote.isEmpty() && !op.eofSent;
+                    if (eofToo) cork(true);
+                    rc = ssh_channel_request_exec(op.ch, op.command.c_str());
+                    if (rc != SSH_ERROR) {
+                        op.requestStep = 1;
+                        if (eofToo && ssh_channel_send_eof(op.ch) == SSH_OK) op.eofSent = true;
+                    }
+                    if (eofToo) cork(false);
+                } else {
+                    rc = ssh_channel_request_exec(op.ch, op.command.c_str());
+                }
                 if (rc == SSH_OK) op.stage = Stage::open;
             } else {
                 int envCount = static_cast<int>(op.shell.env.size());
@@ -811,6 +866,16 @@ private:
             }
         }
         if (op.stage == Stage::closing && op.remoteClosed) finish(op, nullptr);
+    }
+
+    // Holds back small writes on the session's TCP socket until uncorked,
+    // so that packets sent together leave in one segment. Other sockets (a
+    // jump host's tunnel) and other systems simply send at once.
+    void cork([[maybe_unused]] bool on) {
+#ifdef TCP_CORK
+        const int value = on ? 1 : 0;
+        ::setsockopt(ssh_get_fd(session_), IPPROTO_TCP, TCP_CORK, &value, sizeof value);
+#endif
     }
 
     void failOp(ChanOp& op, std::exception_ptr err) {
@@ -896,8 +961,9 @@ private:
             closeFd(l.fd);
         }
         listeners_.clear();
-        if (event_) { // the event belongs to the event thread
+        if (event_) {
             if (session_) ssh_event_remove_session(event_, session_);
+            ssh_event_free(event_);
             event_ = nullptr;
         }
         if (session_) {
@@ -926,7 +992,8 @@ private:
     ssh_session session_ = nullptr;
     int transportFd_ = -1;
     std::shared_ptr<EventThread> thread_;
-    ssh_event event_ = nullptr; // the event thread's, once attached
+    ssh_event event_ = nullptr; // once attached to the event thread
+    bool wantsWrite_ = false;   // libssh holds output the socket did not take
     std::mutex mu_;
     std::vector<std::function<void()>> tasks_;
     bool accepting_ = true;
@@ -973,24 +1040,46 @@ void EventThread::release() {
 void EventThread::run() {
     nameThisThread("ssh-events");
     ensureLibsshInit();
-    ssh_event event = ssh_event_new();
-    ssh_event_add_fd(event, wakeRead_, POLLIN, &EventThread::onWake, this);
+    using Clock = std::chrono::steady_clock;
+    constexpr auto fullPassEvery = std::chrono::seconds(1);
     std::vector<std::shared_ptr<Connection>> conns;
+    std::vector<char> ready;          // per connection: a descriptor was ready
+    std::vector<pollfd> fds;          // the wake-up pipe, then each connection's
+    std::vector<std::size_t> firstFd; // per connection: its first entry in fds
+    Clock::time_point lastFullPass = Clock::now();
     for (;;) {
+        std::vector<std::shared_ptr<Connection>> arrived;
         {
             std::lock_guard l(mu_);
-            for (auto& c : incoming_) {
-                c->attachTo(event);
-                conns.push_back(std::move(c));
-            }
-            incoming_.clear();
+            arrived.swap(incoming_);
         }
-        for (size_t i = 0; i < conns.size();) {
-            if (std::exception_ptr err = conns[i]->pump()) {
+        for (auto& c : arrived) {
+            try {
+                c->attach();
+            } catch (...) {
+                c->teardown(std::current_exception());
+                continue;
+            }
+            conns.push_back(std::move(c));
+            ready.push_back(0);
+        }
+        // Every connection is served at least once a second (deadlines of
+        // channels still opening, a session that died quietly); otherwise
+        // only those with ready descriptors or queued work.
+        const Clock::time_point now = Clock::now();
+        const bool fullPass = gExiting || now - lastFullPass >= fullPassEvery;
+        if (fullPass) lastFullPass = now;
+        for (std::size_t i = 0; i < conns.size();) {
+            const bool dirty = conns[i]->dirty_.exchange(false);
+            std::exception_ptr err;
+            if (fullPass || dirty || ready[i]) err = conns[i]->serve(ready[i] != 0);
+            if (err) {
                 auto gone = std::move(conns[i]);
                 conns.erase(conns.begin() + static_cast<std::ptrdiff_t>(i));
+                ready.erase(ready.begin() + static_cast<std::ptrdiff_t>(i));
                 gone->teardown(err);
             } else {
+                ready[i] = 0;
                 ++i;
             }
         }
@@ -1001,10 +1090,28 @@ void EventThread::run() {
                 break;
             }
         }
-        ssh_event_dopoll(event, 1000);
+        fds.clear();
+        firstFd.clear();
+        fds.push_back({wakeRead_, POLLIN, 0});
+        for (const auto& c : conns) {
+            firstFd.push_back(fds.size());
+            c->pollFds(fds);
+        }
+        const auto untilFullPass = std::chrono::duration_cast<std::chrono::milliseconds>(
+            lastFullPass + fullPassEvery - Clock::now());
+        const int timeout = static_cast<int>(std::clamp<std::int64_t>(untilFullPass.count(), 0, 1000));
+        if (::poll(fds.data(), static_cast<nfds_t>(fds.size()), timeout) <= 0) continue;
+        if (fds[0].revents) {
+            char buf[256];
+            while (::read(wakeRead_, buf, sizeof buf) > 0) {
+            }
+        }
+        for (std::size_t i = 0; i < conns.size(); ++i) {
+            const std::size_t end = i + 1 < conns.size() ? firstFd[i + 1] : fds.size();
+            for (std::size_t k = firstFd[i]; k < end && !ready[i]; ++k)
+                ready[i] = fds[k].revents != 0;
+        }
     }
-    ssh_event_remove_fd(event, wakeRead_);
-    ssh_event_free(event);
     gRunningEventThreads--;
 }
 

@@ -37,6 +37,17 @@ TEST_P(KeyLoginTest, LogsInWithKey) {
 }
 INSTANTIATE_TEST_SUITE_P(Types, KeyLoginTest, ::testing::Values("ed25519", "rsa", "ecdsa"));
 
+// The client puts AES-GCM first; a server that offers none of it still gets
+// a cipher both sides know.
+TEST_F(LoginTest, ServersWithOtherCiphersStillConnect) {
+    for (const char* cipher : {"chacha20-poly1305@openssh.com", "aes128-ctr"}) {
+        SshdFixture::Options options;
+        options.ciphers = cipher;
+        SshdFixture only(options);
+        EXPECT_EQ(whoami(params(keyHop(only), kh)), SshdFixture::users().password.name) << cipher;
+    }
+}
+
 TEST_F(LoginTest, DecryptedKeysLogIn) {
     for (const char* type : {"ed25519", "rsa"}) {
         std::string enc = SshdFixture::encryptedKeyPem(type);
