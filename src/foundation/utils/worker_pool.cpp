@@ -15,6 +15,12 @@ WorkerPool& WorkerPool::shared() {
 
 WorkerPool::WorkerPool() : pool_(std::make_unique<QThreadPool>()) {
     pool_->setMaxThreadCount(1);
+    // A task goes to the worker that has waited longest, so every worker a
+    // burst once needed stays in rotation, each with cold caches, for as long
+    // as it is not idle for the whole expiry. With a short expiry, the short
+    // bursts of a refresh run on the few workers they need, and the others
+    // end between refreshes.
+    pool_->setExpiryTimeout(idleExpiryMs);
 }
 
 WorkerPool::~WorkerPool() {
