@@ -3,13 +3,11 @@
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QObject>
-#include <QPromise>
 
 #include <exception>
 #include <memory>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 namespace corvane {
 
@@ -69,23 +67,6 @@ template <class T, class Fn> void whenDoneHere(QFuture<T> future, Fn fn) {
         // A replaced continuation is cancelled while `future` still runs.
         if (parent.isFinished()) run(parent);
     });
-}
-
-// Finishes once every future has finished, however each ended.
-inline QFuture<void> allDone(const std::vector<QFuture<void>>& futures, QObject* context) {
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    QFuture<void> all = promise->future();
-    if (futures.empty()) {
-        promise->finish();
-        return all;
-    }
-    auto left = std::make_shared<std::size_t>(futures.size());
-    for (const auto& f : futures)
-        whenDone(f, context, [promise, left](QFuture<void>, std::exception_ptr) {
-            if (--*left == 0) promise->finish();
-        });
-    return all;
 }
 
 } // namespace corvane

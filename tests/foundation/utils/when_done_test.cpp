@@ -10,7 +10,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "fixtures/future_wait.h"
 #include "fixtures/qt_app.h"
@@ -111,25 +110,4 @@ TEST(WhenDone, HereOnAFinishedFutureRunsAtOnce) {
     whenDoneHere(QtFuture::makeReadyFuture(3),
                  [&](QFuture<int> done, std::exception_ptr error) { what = seen(done, error); });
     EXPECT_EQ(what, "3");
-}
-
-TEST(WhenDone, AllDoneWaitsForEveryFutureHoweverItEnds) {
-    test::qtApp();
-    QObject context;
-    EXPECT_TRUE(allDone({}, &context).isFinished());
-    std::vector<std::shared_ptr<QPromise<int>>> promises;
-    std::vector<QFuture<void>> futures;
-    for (int i = 0; i < 3; ++i) {
-        promises.push_back(std::make_shared<QPromise<int>>());
-        promises.back()->start();
-        futures.push_back(QFuture<void>(promises.back()->future()));
-    }
-    QFuture<void> all = allDone(futures, &context);
-    endOnThread(promises[0], End::failure);
-    endOnThread(promises[1], End::cancel);
-    test::waitUntil([] { return false; }, 50);
-    EXPECT_FALSE(all.isFinished());
-    endOnThread(promises[2], End::result);
-    EXPECT_TRUE(test::waitUntil([&] { return all.isFinished(); }, 5000));
-    EXPECT_FALSE(all.isCanceled());
 }
