@@ -55,12 +55,12 @@ private:
             calls.swap(queue_);
         }
         for (auto& fn : calls) {
-            if (!open()) return; // an earlier call closed it
+            if (!isOpen()) return; // an earlier call closed it
             fn();
         }
     }
 
-    bool open() {
+    bool isOpen() {
         std::lock_guard lock(mutex_);
         return target_ != nullptr;
     }
