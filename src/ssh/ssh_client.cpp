@@ -774,21 +774,18 @@ private:
         if (op.stage == Stage::requesting) {
             int rc = SSH_OK;
             if (op.kind == ChanKind::exec) {
-                if (op.requestStep == 0) {
-                    // A command that gets no input has its end of input sent
-                    // with it, in the same segment: one packet less to wait
-                    // for and to send on its own later.
-                    const bool eofToo = op.eofRequested && op.toRemote.isEmpty() && !op.eofSent;
-                    if (eofToo) cork(true);
-                    rc = ssh_channel_request_exec(op.ch, op.command.c_str());
-                    if (rc != SSH_ERROR) {
-                        op.requestStep = 1;
-                        if (eofToo && ssh_channel_send_eof(op.ch) == SSH_OK) op.eofSent = true;
-                    }
-                    if (eofToo) cork(false);
-                } else {
-                    rc = ssh_channel_request_exec(op.ch, op.command.c_str());
+                // A command that gets no input has its end of input sent with
+                // it, in the same segment: one packet less to wait for and to
+                // send on its own later. Later calls only wait for the reply.
+                const bool first = op.requestStep == 0;
+                const bool eofToo = first && op.eofRequested && op.toRemote.isEmpty() && !op.eofSent;
+                if (eofToo) cork(true);
+                rc = ssh_channel_request_exec(op.ch, op.command.c_str());
+                if (first && rc != SSH_ERROR) {
+                    op.requestStep = 1;
+                    if (eofToo && ssh_channel_send_eof(op.ch) == SSH_OK) op.eofSent = true;
                 }
+                if (eofToo) cork(false);
                 if (rc == SSH_OK) op.stage = Stage::open;
             } else {
                 int envCount = static_cast<int>(op.shell.env.size());
