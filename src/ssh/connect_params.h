@@ -60,6 +60,14 @@ struct ConnectParams {
     // Time allowed for each transport: the TCP socket, or the forwarded
     // channel through a jump host.
     std::chrono::milliseconds timeout{5000};
+    // OpenSSH-style keep-alive: a keepalive@openssh.com request every
+    // keepAliveInterval of silence (zero turns it off); keepAliveCountMax
+    // unanswered in a row end the connection with a timeout error.
+    std::chrono::milliseconds keepAliveInterval{15000};
+    int keepAliveCountMax = 3;
+    // Time allowed for the server to answer a channel open (exec, shell,
+    // direct-tcpip) before the channel fails with a timeout error.
+    std::chrono::milliseconds channelOpenTimeout{15000};
     // OpenSSH-format known-hosts file; empty uses SSHClient::defaultKnownHostsPath().
     std::string knownHostsPath;
     KbdIntHandler onKeyboardInteractive; // target only
