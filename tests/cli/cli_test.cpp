@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fixtures/cli_run.h"
+#include "fixtures/lsblk_mounts.h"
 #include "fixtures/sshd_fixture.h"
 
 namespace corvane::test {
@@ -27,13 +34,54 @@ protected:
         return runCli(args, options);
     }
 
+    CliOptions options() const {
+        CliOptions o;
+        o.home = home.path().toStdString();
+        return o;
+    }
+
     std::string writeFile(const std::string& name, const std::string& text) {
         const std::string path = home.filePath(QString::fromStdString(name)).toStdString();
         std::ofstream(path) << text;
         return path;
     }
 
+    // A record of the sshd fixture's password user. Its status script goes
+    // into this test's own directory, one per record (the scripts of two
+    // records differ by their custom commands), not into the shared default.
+    nlohmann::json sshdRecord(const SshdFixture& sshd, const std::string& id, const std::string& pwd) {
+        const SshdTestUser& user = SshdFixture::users().password;
+        return {{"name", id},
+                {"ip", sshd.host()},
+                {"port", sshd.port()},
+                {"user", user.name},
+                {"pwd", pwd},
+                {"id", id},
+                {"custom", {{"scriptDir", userDir() + "/script-" + id}}}};
+    }
+
+    // A directory in this test's temporary one that the test user owns (the
+    // temporary directory itself is private to root).
+    const std::string& userDir() {
+        if (userDir_.empty()) {
+            EXPECT_TRUE(shared.isValid());
+            ::chmod(shared.path().toLocal8Bit().constData(), 0711);
+            userDir_ = shared.filePath("user").toStdString();
+            std::filesystem::create_directory(userDir_);
+            if (const passwd* pw = ::getpwnam(SshdFixture::users().password.name.c_str()))
+                EXPECT_EQ(::chown(userDir_.c_str(), pw->pw_uid, pw->pw_gid), 0);
+        }
+        return userDir_;
+    }
+
+    void importRecords(const nlohmann::json& records) {
+        CliRun r = cli({"servers", "import", QString::fromStdString(writeFile("s.json", records.dump()))});
+        ASSERT_EQ(r.code, 0) << r.err;
+    }
+
     QTemporaryDir home;
+    QTemporaryDir shared;
+    std::string userDir_;
 };
 
 TEST_F(CliTest, ServersImportListAndRemove) {
@@ -113,37 +161,35 @@ std::int64_t memTotalKb() {
     return -1;
 }
 
-TEST_F(CliTest, MonitorOnceShowsThisMachineAndFailsWithoutPrompting) {
-    SshdFixture sshd;
-    const auto& users = SshdFixture::users();
-    nlohmann::json records = nlohmann::json::array();
-    auto add = [&](const std::string& id, const SshdTestUser& user, const std::string& pwd) {
-        records.push_back({{"name", id},
-                           {"ip", sshd.host()},
-                           {"port", sshd.port()},
-                           {"user", user.name},
-                           {"pwd", pwd},
-                           {"id", id}});
-    };
-    add("good", users.password, users.password.password);
-    add("badpwd", users.password, "wrong");
-    add("kbd", users.kbd, ""); // keyboard-interactive only: would need a dialog
-    ASSERT_EQ(cli({"servers", "import", QString::fromStdString(writeFile("s.json", records.dump()))}).code,
-              0);
-
-    CliRun r = cli({"monitor", "--once", "--json"});
-    EXPECT_EQ(r.code, 1) << "a server failed" << r.err;
-    std::istringstream lines(r.out);
+std::map<std::string, nlohmann::json> linesById(const std::string& out) {
+    std::istringstream lines(out);
     std::map<std::string, nlohmann::json> byId;
     for (std::string line; std::getline(lines, line);) {
         auto j = nlohmann::json::parse(line);
         byId[j["id"]] = j;
     }
+    return byId;
+}
+
+TEST_F(CliTest, MonitorOnceShowsThisMachineAndFailsWithoutPrompting) {
+    SshdFixture sshd;
+    const auto& users = SshdFixture::users();
+    nlohmann::json records = nlohmann::json::array();
+    records.push_back(sshdRecord(sshd, "good", users.password.password));
+    records.push_back(sshdRecord(sshd, "badpwd", "wrong"));
+    records.push_back(sshdRecord(sshd, "kbd", "")); // keyboard-interactive only: would need a dialog
+    records.back()["user"] = users.kbd.name;
+    importRecords(records);
+
+    CliRun r = cli({"monitor", "--once", "--json"});
+    EXPECT_EQ(r.code, 1) << "a server failed" << r.err;
+    auto byId = linesById(r.out);
     ASSERT_EQ(byId.size(), 3u) << r.out;
     const auto& good = byId["good"];
     EXPECT_EQ(good["state"], "finished") << good.dump();
     EXPECT_EQ(good["mem"]["total"], memTotalKb());
-    EXPECT_GT(good["disk"]["size"].get<std::int64_t>(), 0);
+    // In a chroot or a container lsblk shows no mounted file system.
+    EXPECT_EQ(good["disk"]["size"].get<std::int64_t>() > 0, !lsblkMountsWithSize().empty()) << good.dump();
     EXPECT_FALSE(good["uptime"].get<std::string>().empty());
     for (const char* id : {"badpwd", "kbd"}) {
         EXPECT_EQ(byId[id]["state"], "failed") << id;
@@ -153,6 +199,62 @@ TEST_F(CliTest, MonitorOnceShowsThisMachineAndFailsWithoutPrompting) {
     r = cli({"monitor", "--once"});
     EXPECT_NE(r.out.find("good  finished  cpu "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("badpwd  failed  auth: "), std::string::npos) << r.out;
+}
+
+TEST_F(CliTest, MonitorOncePrintsEachServerAsItAnswersAndReportsTheSilentOnesFailed) {
+    SshdFixture sshd;
+    const std::string pwd = SshdFixture::users().password.password;
+    // "stuck" runs a custom command that waits as long as the flag exists.
+    const std::string flag = userDir() + "/hang";
+    std::ofstream(flag).close();
+    nlohmann::json records = nlohmann::json::array();
+    records.push_back(sshdRecord(sshd, "good", pwd));
+    records.push_back(sshdRecord(sshd, "stuck", pwd));
+    records.back()["custom"]["cmds"] = {{"wait", "while [ -e " + flag + " ]; do sleep 0.2; done"}};
+    records.push_back(sshdRecord(sshd, "jump", pwd)); // left disconnected on purpose
+    records.back()["autoConnect"] = false;
+    importRecords(records);
+
+    // With --interval 10 a step of an update may take 30 s: the overall
+    // deadline of 20 s comes first.
+    QElapsedTimer clock;
+    clock.start();
+    auto p = startCli({"monitor", "--once", "--json", "--interval", "10", "--timeout", "20"}, options());
+    std::string out;
+    bool runningWhenGoodArrived = false;
+    while (clock.elapsed() < 60000 && out.find("\"id\":\"good\"") == std::string::npos &&
+           p->state() != QProcess::NotRunning) {
+        p->waitForReadyRead(200);
+        out += p->readAllStandardOutput().toStdString();
+        runningWhenGoodArrived = p->state() != QProcess::NotRunning;
+    }
+    EXPECT_TRUE(runningWhenGoodArrived) << "the answering server is printed while the other one is silent";
+    EXPECT_TRUE(p->waitForFinished(60000));
+    out += p->readAllStandardOutput().toStdString();
+    std::filesystem::remove(flag);
+    EXPECT_GE(clock.elapsed(), 20000);
+    EXPECT_EQ(p->exitCode(), 1) << p->readAllStandardError().toStdString();
+
+    auto byId = linesById(out);
+    ASSERT_EQ(byId.size(), 3u) << out;
+    EXPECT_EQ(byId["good"]["state"], "finished") << out;
+    EXPECT_EQ(byId["jump"]["state"], "disconnected") << out;
+    EXPECT_EQ(byId["stuck"]["state"], "failed") << out;
+    EXPECT_EQ(byId["stuck"]["err"]["message"], "No answer within 20 s (state loading)") << out;
+}
+
+TEST_F(CliTest, MonitorOnceDoesNotCountAServerLeftDisconnectedAsFailed) {
+    SshdFixture sshd;
+    nlohmann::json records = nlohmann::json::array();
+    records.push_back(sshdRecord(sshd, "good", SshdFixture::users().password.password));
+    records.push_back(sshdRecord(sshd, "jump", "")); // autoConnect off: never tried
+    records.back()["autoConnect"] = false;
+    importRecords(records);
+
+    CliRun r = cli({"monitor", "--once"});
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("good  finished  cpu "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("jump  disconnected\n"), std::string::npos) << r.out;
 }
 
 } // namespace

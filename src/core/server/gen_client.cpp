@@ -41,6 +41,9 @@ std::shared_ptr<ssh::SSHClient> genClient(const Spi& spi, GenClientOptions optio
     ssh::ConnectParams p;
     p.target = hopOf(spi, options.privateKey);
     p.timeout = options.timeout;
+    p.keepAliveInterval = options.keepAliveInterval;
+    p.keepAliveCountMax = options.keepAliveCountMax;
+    p.channelOpenTimeout = options.channelOpenTimeout;
     p.knownHostsPath = options.knownHostsPath;
     p.onKeyboardInteractive = std::move(options.onKeyboardInteractive);
     p.onStatus = std::move(options.onStatus);

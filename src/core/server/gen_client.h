@@ -19,6 +19,10 @@ namespace corvane {
 
 struct GenClientOptions {
     std::chrono::milliseconds timeout{5000}; // per transport socket
+    // Keep-alive and channel-open deadline, as ssh::ConnectParams takes them.
+    std::chrono::milliseconds keepAliveInterval = ssh::ConnectParams{}.keepAliveInterval;
+    int keepAliveCountMax = ssh::ConnectParams{}.keepAliveCountMax;
+    std::chrono::milliseconds channelOpenTimeout = ssh::ConnectParams{}.channelOpenTimeout;
     // PEM text to use instead of looking up spi.pubKeyId in the key store.
     std::optional<std::string> privateKey;
     // Jump server to use instead of looking up spi.jumpId; its own jumpId is

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QPromise>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -56,16 +57,28 @@ bool isAuthFailure(const std::exception_ptr& error) {
     }
 }
 
-// A connect failure keeps the text of an error of another kind whole
-// ("SSHErr<NoPrivateKey>: ..."), so the reason is not lost under kind connect.
-std::string connectErrorText(const std::exception_ptr& error) {
+// The error a failed connect records. A missing private key keeps its own
+// kind, so the card shows the advice for it; any other error of another kind
+// keeps its text whole ("SSHErr<Chdir>: ...") under kind connect, so the
+// reason is not lost.
+SSHErr connectErrorOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const SSHErr& e) {
-        return e.type() == SSHErrType::connect ? e.message() : e.toString();
+        if (e.type() == SSHErrType::connect || e.type() == SSHErrType::noPrivateKey)
+            return SSHErr(e.type(), e.message());
+        return SSHErr(SSHErrType::connect, e.toString());
     } catch (...) {
-        return errorText(error);
+        return SSHErr(SSHErrType::connect, errorText(error));
     }
+}
+
+// "9 s", "1.5 s".
+std::string secondsText(std::chrono::milliseconds d) {
+    const auto ms = d.count();
+    std::string text = std::to_string(ms / 1000);
+    if (ms % 1000 != 0) text += "." + std::to_string(ms % 1000 / 100);
+    return text + " s";
 }
 
 CustomCmds customCmdsOf(const Spi& spi) {
@@ -187,6 +200,55 @@ private:
         promise_.finish();
         for (auto& fn : std::exchange(onFinished_, {}))
             fn();
+        emit p_.updateEnded(id());
+    }
+
+    // The remote steps of an update, each of which must end within the
+    // provider's step deadline.
+    enum class Step { detect, install, fetch };
+
+    static std::string stepText(Step step) {
+        switch (step) {
+        case Step::detect:
+            return "detecting the system";
+        case Step::install:
+            return "installing the status script";
+        case Step::fetch:
+            return "fetching the status";
+        }
+        return "waiting for the server";
+    }
+
+    // A server whose network drops packets without a reset, or whose status
+    // command hangs (a `df` on a dead NFS mount), answers nothing and closes
+    // nothing: without a deadline it would stay `finished` with its old
+    // figures for ever. Arming the next step (or finishing) retires the
+    // previous deadline.
+    void armDeadline(Step step) {
+        const int armed = ++armedStep_;
+        const std::chrono::milliseconds limit = p_.stepDeadline();
+        QTimer::singleShot(limit, &p_, [weak = weak_from_this(), armed, step, limit] {
+            auto self = weak.lock();
+            if (!self || self->finished_ || self->armedStep_ != armed) return;
+            self->guarded([&] {
+                if (!self->stillOurs()) return self->finish();
+                self->timedOut(step, limit);
+            });
+        });
+    }
+
+    // Counted against the retry limit like any failed fetch. The connection
+    // is closed rather than left to its keep-alive: the next update connects
+    // anew, and whatever is still running on it ends quietly.
+    void timedOut(Step step, std::chrono::milliseconds limit) {
+        ssh::TryLimiter::inc(id());
+        const SSHErr err(step == Step::fetch ? SSHErrType::getStatus : SSHErrType::connect,
+                         "Timed out: " + stepText(step) + " took more than " + secondsText(limit));
+        server().status.err = toStatusErr(err);
+        p_.dropClient(server());
+        setConn(ServerConn::failed);
+        logger().warning("Update of " + spi_.name + " timed out", err.message());
+        finish();
     }
 
     template <class F> void guarded(F&& step) {
@@ -241,6 +303,10 @@ private:
         elapsed_.start();
         GenClientOptions options;
         options.timeout = std::chrono::seconds(std::max<std::int64_t>(1, p_.settings().timeout.fetch()));
+        options.keepAliveInterval =
+            std::chrono::seconds(std::max<std::int64_t>(0, p_.settings().keepAliveInterval.fetch()));
+        options.keepAliveCountMax =
+            static_cast<int>(std::clamp<std::int64_t>(p_.settings().keepAliveCountMax.fetch(), 1, 100));
         options.onKeyboardInteractive = ssh::KeybordInteractive::defaultHandle(id(), p_.deps_.passwordAsker);
         options.context = &p_;
         options.knownHostsPath = p_.deps_.knownHostsPath;
@@ -267,10 +333,10 @@ private:
         if (isAuthFailure(error)) return authFailed(error);
         dropFailedClient();
         ssh::TryLimiter::inc(id());
-        const std::string text = connectErrorText(error);
-        server().status.err = toStatusErr(SSHErr(SSHErrType::connect, text));
+        const SSHErr err = connectErrorOf(error);
+        server().status.err = toStatusErr(err);
         setConn(ServerConn::failed);
-        logger().warning("Connect to " + spi_.name + " failed", text);
+        logger().warning("Connect to " + spi_.name + " failed", err.message());
         finish();
     }
 
@@ -290,6 +356,7 @@ private:
         logger().info((spi_.jumpId ? "Jump to " : "Connected to ") + spi_.name + " in " + std::to_string(ms) +
                       " ms.");
         setConn(ServerConn::connected);
+        armDeadline(Step::detect);
         then(ssh::SystemDetector::detect(client_, spi_.customSystemType, spi_.oldId()),
              [this](QFuture<SystemType> done, std::exception_ptr error) {
                  if (error) return installFailed(error);
@@ -313,6 +380,7 @@ private:
             session.closeStdin();
         };
         options.context = &p_;
+        armDeadline(Step::install);
         then(ssh::SSHClientX::exec(*client_, std::move(options)),
              [this, system](QFuture<ssh::ExecResult> done, std::exception_ptr error) {
                  if (error) return installFailed(error);
@@ -357,6 +425,7 @@ private:
         // only by construction. Nothing else changes this server's record
         // while its update runs.
         ServerStatusUpdateReq req{server().status, {}, system, customCmdsOf(spi_)};
+        armDeadline(Step::fetch);
         fetchAndParse(*client_, ShellFuncX::exec(ShellFunc::status, path, system), std::move(req),
                       QString::fromStdString("StatusUpdateReq<" + id() + ">"), p_.mailbox_,
                       resumed<Fetched&>([this](Fetched& f) {
@@ -419,6 +488,7 @@ private:
     QElapsedTimer elapsed_;
     bool installRetried_ = false;
     bool finished_ = false;
+    int armedStep_ = 0; // the deadline in force; earlier ones are stale
     std::vector<std::function<void()>> onFinished_;
 };
 
@@ -579,6 +649,18 @@ QFuture<void> ServerProvider::refresh() {
 QFuture<void> ServerProvider::refresh(const Spi& spi) {
     _manualDisconnectedIds.erase(spi.id);
     return _getData(spi);
+}
+
+std::chrono::milliseconds ServerProvider::stepDeadlineFor(std::int64_t intervalSetting) {
+    // The timer's period without its warning; manual refresh and invalid
+    // values count as the default 3 s.
+    const std::int64_t period = intervalSetting < 2 || intervalSetting > 10 ? 3 : intervalSetting;
+    return std::chrono::seconds(3 * std::max<std::int64_t>(period, 3));
+}
+
+std::chrono::milliseconds ServerProvider::stepDeadline() const {
+    if (deps_.stepDeadline.count() > 0) return deps_.stepDeadline;
+    return stepDeadlineFor(settings().serverStatusUpdateInterval.fetch());
 }
 
 int ServerProvider::autoRefreshSeconds() const {

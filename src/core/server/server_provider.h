@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,6 +46,9 @@ public:
         std::weak_ptr<ssh::PasswordAsker> passwordAsker;
         // Known-hosts file for every connection; empty: the SSH layer's default.
         std::string knownHostsPath;
+        // Time allowed to each remote step of an update (system detection,
+        // script install, status fetch); zero: stepDeadlineFor(the interval setting).
+        std::chrono::milliseconds stepDeadline{0};
     };
 
     ServerProvider();
@@ -71,6 +75,9 @@ public:
     // refresh only); a negative value, one above 10 or exactly 1 logs
     // "Invalid duration: <value>, use default 3" and gives 3.
     static int refreshIntervalFor(std::int64_t seconds);
+    // Three refresh periods, at least 9 s: a step that has not ended by then
+    // fails the server with a timeout error and closes its connection.
+    static std::chrono::milliseconds stepDeadlineFor(std::int64_t intervalSetting);
 
     void startAutoRefresh();
     void stopAutoRefresh();
@@ -97,6 +104,10 @@ public:
     // Delay of the sync request that follows a record change.
     static constexpr int syncDelayMs = 1000;
 
+signals:
+    // An update of the server with this id ended, whatever its outcome.
+    void updateEnded(const std::string& id);
+
 protected:
     void onLoad() override;
 
@@ -112,6 +123,7 @@ private:
 
     ServerStore& store() const;
     SettingStore& settings() const;
+    std::chrono::milliseconds stepDeadline() const;
 
     Deps deps_;
     std::vector<std::string> ids_;

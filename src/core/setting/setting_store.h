@@ -30,6 +30,12 @@ public:
     SettingStore();
 
     Prop<Int> timeout = propertyDefault<Int>("timeOut", 5);
+    // SSH keep-alive: a request every keepAliveInterval seconds of silence
+    // (0 turns it off); keepAliveCountMax unanswered in a row close the
+    // connection, so a server whose network silently drops packets fails
+    // instead of looking connected.
+    Prop<Int> keepAliveInterval = propertyDefault<Int>("keepAliveInterval", 15);
+    Prop<Int> keepAliveCountMax = propertyDefault<Int>("keepAliveCountMax", 3);
     Prop<bool> recordHistory = propertyDefault<bool>("recordHistory", true);
     Prop<bool> serverTabPreferDiskAmount = propertyDefault<bool>("serverTabPreferDiskAmount", false);
     Prop<double> textFactor = propertyDefault<double>("textFactor", 1.0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "../store/stores_fixture.h"
@@ -23,6 +25,7 @@
 #include "core/setting/setting_store.h"
 #include "core/sync/sync_requester.h"
 #include "fixtures/future_wait.h"
+#include "fixtures/lsblk_mounts.h"
 #include "fixtures/remove_tree.h"
 #include "fixtures/sshd_fixture.h"
 #include "fixtures/store_env.h"
@@ -66,9 +69,13 @@ protected:
         scriptDir = "/tmp/corvane-test-" + suffix;
         alternateDir = "~/.cache/corvane-test-" + suffix;
         Stores::setting().maxRetryCount.put(2);
-        ServerProvider::Deps deps;
+        makeProvider({});
+    }
+
+    void makeProvider(ServerProvider::Deps deps) {
+        provider.reset();
         deps.knownHostsPath = khDir.filePath("known_hosts").toStdString();
-        provider = std::make_unique<ServerProvider>(deps);
+        provider = std::make_unique<ServerProvider>(std::move(deps));
         provider->scriptPaths() = ScriptPaths(scriptDir, alternateDir);
     }
 
@@ -101,7 +108,15 @@ protected:
 
     const Server& server(const std::string& id) { return provider->pick(id)->value(); }
 
-    void pass() { awaitFuture(provider->refresh()); }
+    void pass(int limitMs = 60000) { awaitFuture(provider->refresh(), limitMs); }
+
+    // Mount points of the status's file systems that have a size.
+    static void mountsWithSize(const std::vector<Disk>& disks, std::set<std::string>& out, int depth = 0) {
+        for (const Disk& d : disks) {
+            if (!d.mount.empty() && d.size > 0) out.insert(d.mount);
+            if (depth < 32) mountsWithSize(d.children, out, depth + 1);
+        }
+    }
 
     std::string scriptPathOnServer() const {
         return scriptDir + "/" + std::string(ScriptPaths::unixFileName);
@@ -150,15 +165,14 @@ TEST_F(ServerProviderTest, StatusOfThisMachineMatchesWhatTheSystemSays) {
     ASSERT_TRUE(s.status.more.contains(StatusCmdType::host));
     EXPECT_EQ(s.status.more.at(StatusCmdType::host), host);
 
-    // The file system this test's own data directory lives on is listed.
-    std::istringstream mounts(readFile("/proc/mounts"));
-    std::vector<std::string> mountPoints;
-    for (std::string dev, mnt, rest; mounts >> dev >> mnt && std::getline(mounts, rest);)
-        mountPoints.push_back(mnt);
-    bool listed = false;
-    for (const Disk& d : s.status.disk)
-        listed = listed || std::find(mountPoints.begin(), mountPoints.end(), d.mount) != mountPoints.end();
-    EXPECT_TRUE(listed) << "no mounted file system in the status";
+    // The file systems are those lsblk shows mounted with a size: in a chroot
+    // or a container there may be none.
+    const std::set<std::string> lsblkMounts = lsblkMountsWithSize();
+    std::set<std::string> listed;
+    mountsWithSize(s.status.disk, listed);
+    EXPECT_EQ(listed.empty(), lsblkMounts.empty());
+    for (const auto& mount : listed)
+        EXPECT_TRUE(lsblkMounts.contains(mount)) << mount << " is not what lsblk shows";
     EXPECT_FALSE(s.status.netSpeed.rateIn("lo").has_value()) << "a rate needs two samples";
 
     // The second refresh reuses the connection (no pass through loading)
@@ -211,6 +225,100 @@ TEST_F(ServerProviderTest, FailuresEndFailedWithTheirKindAndTheRetryLimitStopsTr
     EXPECT_EQ(log.count("Connect to srv-closed failed"), 4);
     EXPECT_FALSE(server(closedPort.id).client);
     EXPECT_TRUE(waitUntil([] { return ssh::SSHClient::liveConnectionCount() == 0; }, 5000));
+}
+
+TEST_F(ServerProviderTest, AStepThatNeverEndsFailsAtTheDeadlineAndTheNextUpdateReconnects) {
+    SshdFixture sshd;
+    Stores::setting().keepAliveInterval.put(7);
+    Stores::setting().keepAliveCountMax.put(2);
+    std::optional<GenClientOptions> used;
+    ServerProvider::Deps deps;
+    deps.stepDeadline = std::chrono::seconds(5);
+    deps.genClient = [&](const Spi& spi, GenClientOptions o) {
+        used = o;
+        return genClient(spi, std::move(o));
+    };
+    makeProvider(std::move(deps));
+    // A custom command of the status script that waits while the flag exists,
+    // like a `df` on a dead NFS mount.
+    const std::string flag = scriptDir + "/hang";
+    Spi spi = record("stuck", sshd);
+    spi.custom = ServerCustom{};
+    spi.custom->cmds = StrMap{{"wait", "while [ -e " + flag + " ]; do sleep 0.2; done; echo free"}};
+    load(spi);
+    pass();
+    ASSERT_EQ(server(spi.id).conn, ServerConn::finished);
+    EXPECT_EQ(server(spi.id).status.customCmds.at("wait"), "free");
+    ASSERT_TRUE(used);
+    EXPECT_EQ(used->keepAliveInterval, std::chrono::seconds(7));
+    EXPECT_EQ(used->keepAliveCountMax, 2);
+    const auto firstClient = server(spi.id).client;
+
+    std::ofstream(flag).close();
+    QElapsedTimer clock;
+    clock.start();
+    pass(30000);
+    const Server& s = server(spi.id);
+    EXPECT_GE(clock.elapsed(), 4900);
+    EXPECT_EQ(s.conn, ServerConn::failed);
+    ASSERT_TRUE(s.status.err);
+    EXPECT_EQ(s.status.err->kind, "getStatus");
+    EXPECT_EQ(s.status.err->message, "Timed out: fetching the status took more than 5 s");
+    EXPECT_TRUE(log.contains("Update of srv-stuck timed out"));
+    EXPECT_FALSE(s.client) << "the connection is closed";
+    EXPECT_TRUE(waitUntil([] { return ssh::SSHClient::liveConnectionCount() == 0; }, 10000));
+
+    // The next pass connects anew, as after any failure.
+    std::filesystem::remove(flag);
+    std::vector<ServerConn> seen;
+    provider->pick(spi.id)->addListener([&] { seen.push_back(server(spi.id).conn); });
+    pass();
+    EXPECT_EQ(server(spi.id).conn, ServerConn::finished);
+    EXPECT_FALSE(server(spi.id).status.err);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), ServerConn::connecting);
+    EXPECT_NE(server(spi.id).client, firstClient);
+    EXPECT_EQ(ssh::TryLimiter::count(spi.id), 0);
+}
+
+TEST_F(ServerProviderTest, AMissingPrivateKeyFailsWithTheMissingKeyKind) {
+    SshdFixture sshd;
+    Spi keyGone = record("key-gone", sshd);
+    keyGone.pubKeyId = "deleted-key";
+    Spi jump = record("jump", sshd);
+    jump.pubKeyId = "deleted-jump-key";
+    jump.autoConnect = false;
+    Spi behindJump = record("behind-jump", sshd);
+    behindJump.jumpId = jump.id;
+    for (const Spi& s : {keyGone, jump, behindJump})
+        Stores::server().put(s);
+    provider->load();
+    pass();
+    struct Case {
+        std::string id;
+        std::string message;
+    };
+    for (const Case& c : {Case{keyGone.id, "key [deleted-key] not found"},
+                          Case{behindJump.id, "key [deleted-jump-key] not found"}}) {
+        const Server& s = server(c.id);
+        EXPECT_EQ(s.conn, ServerConn::failed) << c.id;
+        ASSERT_TRUE(s.status.err) << c.id;
+        // The kind picks the advice the card shows.
+        EXPECT_EQ(s.status.err->kind, "noPrivateKey") << c.id;
+        EXPECT_EQ(s.status.err->message, c.message) << c.id;
+    }
+}
+
+TEST_F(ServerProviderTest, StepDeadlineIsThreeRefreshPeriodsAndAtLeastNineSeconds) {
+    using std::chrono::seconds;
+    for (const auto& [setting, deadline] : std::vector<std::pair<std::int64_t, seconds>>{{0, seconds(9)},
+                                                                                         {2, seconds(9)},
+                                                                                         {3, seconds(9)},
+                                                                                         {5, seconds(15)},
+                                                                                         {10, seconds(30)},
+                                                                                         {11, seconds(9)},
+                                                                                         {-1, seconds(9)}})
+        EXPECT_EQ(ServerProvider::stepDeadlineFor(setting), deadline) << setting;
 }
 
 TEST_F(ServerProviderTest, UnwritableScriptDirectorySwitchesAndStillGetsTheStatus) {

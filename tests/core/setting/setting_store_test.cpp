@@ -58,6 +58,8 @@ void PrintTo(const DefaultCase& c, std::ostream* os) {
 const std::vector<DefaultCase>& defaultCases() {
     static const std::vector<DefaultCase> cases{
         SETTING(timeout, "timeOut", Int{5}),
+        SETTING(keepAliveInterval, "keepAliveInterval", Int{15}),
+        SETTING(keepAliveCountMax, "keepAliveCountMax", Int{3}),
         SETTING(recordHistory, "recordHistory", true),
         SETTING(serverTabPreferDiskAmount, "serverTabPreferDiskAmount", false),
         SETTING(textFactor, "textFactor", 1.0),
@@ -137,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingDefault, ::testing::ValuesIn(defaultCases
                          [](const auto& info) { return std::string(info.param.property); });
 
 TEST_F(SettingStoreTest, TableCoversEverySettingOnce) {
-    // 63 box settings; windowState (no default) and backupasswd (secure
+    // 65 box settings; windowState (no default) and backupasswd (secure
     // store) are tested on their own.
-    EXPECT_EQ(defaultCases().size(), 63u);
+    EXPECT_EQ(defaultCases().size(), 65u);
     std::set<std::string> keys;
     for (const auto& c : defaultCases())
         keys.insert(c.key);
