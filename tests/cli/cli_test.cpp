@@ -68,8 +68,8 @@ protected:
             ::chmod(shared.path().toLocal8Bit().constData(), 0711);
             userDir_ = shared.filePath("user").toStdString();
             std::filesystem::create_directory(userDir_);
-            if (const passwd* pw = ::getpwnam(SshdFixture::users().password.name.c_str()))
-                EXPECT_EQ(::chown(userDir_.c_str(), pw->pw_uid, pw->pw_gid), 0);
+            const passwd* pw = ::getpwnam(SshdFixture::users().password.name.c_str());
+            EXPECT_TRUE(pw && ::chown(userDir_.c_str(), pw->pw_uid, pw->pw_gid) == 0);
         }
         return userDir_;
     }
