@@ -57,8 +57,10 @@ struct ConnectParams {
     // Jump hosts in the order they are opened: jumps[0] is reached directly,
     // every later one through the previous, and the target through the last.
     std::vector<HopParams> jumps;
-    // Time allowed for each transport: the TCP socket, or the forwarded
-    // channel through a jump host.
+    // Time allowed for each transport: the TCP socket (its host name lookup
+    // included), or the forwarded channel through a jump host; and again for
+    // the SSH handshake and login (without the time a person takes to answer
+    // a keyboard-interactive prompt).
     std::chrono::milliseconds timeout{5000};
     // OpenSSH-style keep-alive: a keepalive@openssh.com request every
     // keepAliveInterval of silence (zero turns it off); keepAliveCountMax
@@ -66,7 +68,8 @@ struct ConnectParams {
     std::chrono::milliseconds keepAliveInterval{15000};
     int keepAliveCountMax = 3;
     // Time allowed for the server to answer a channel open (exec, shell,
-    // direct-tcpip) before the channel fails with a timeout error.
+    // direct-tcpip) and the requests that start it before the channel fails
+    // with a timeout error; zero waits without a limit.
     std::chrono::milliseconds channelOpenTimeout{15000};
     // OpenSSH-format known-hosts file; empty uses SSHClient::defaultKnownHostsPath().
     std::string knownHostsPath;

@@ -2,6 +2,7 @@
 
 #include <libssh/callbacks.h>
 #include <libssh/libssh.h>
+#include <libssh/server.h> // ssh_send_keepalive, which clients use too
 #include <openssl/crypto.h>
 
 #include <QPromise>
@@ -26,6 +27,7 @@
 
 #include "foundation/logger/logger.h"
 #include "ssh/host_keys.h"
+#include "ssh/socket_deadline.h"
 #include "ssh/ssh_err.h"
 #include "ssh/transport.h"
 
@@ -92,6 +94,34 @@ void deliver(bool hasContext, const QPointer<QObject>& context, std::function<vo
     if (QObject* obj = context.data()) QMetaObject::invokeMethod(obj, std::move(fn), Qt::QueuedConnection);
 }
 
+// The error of a callback or task that threw, logged.
+std::exception_ptr callbackFailed(std::string_view what, const std::string& reason) noexcept {
+    try {
+        log::Logger::app().error("SSH " + std::string(what) + " failed", reason);
+        return std::make_exception_ptr(
+            SSHErr(SSHErrType::connect, "The " + std::string(what) + " failed: " + reason));
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+// Runs a callback of the caller's (or a task) on a thread of the connection
+// layer. What it throws is logged and returned: unwinding through libssh's
+// C frames is undefined, and an event thread that ended would take every
+// connection it serves (and the process) with it.
+template <class F> std::exception_ptr guarded(std::string_view what, F&& fn) noexcept {
+    try {
+        fn();
+        return nullptr;
+    } catch (const SSHErr& e) {
+        return callbackFailed(what, e.message());
+    } catch (const std::exception& e) {
+        return callbackFailed(what, e.what());
+    } catch (...) {
+        return callbackFailed(what, "unknown exception");
+    }
+}
+
 template <class T> std::shared_ptr<QPromise<T>> startedPromise() {
     auto p = std::make_shared<QPromise<T>>();
     p->start();
@@ -143,7 +173,8 @@ struct ChanOp {
     std::shared_ptr<SSHChannel> handle;
     std::shared_ptr<QPromise<std::optional<int>>> done;
     std::shared_ptr<QPromise<int>> tunnelReady; // tunnel: the peer descriptor once open
-    std::optional<std::chrono::steady_clock::time_point> openDeadline;
+    std::optional<std::chrono::steady_clock::time_point> openDeadline; // until the channel is open
+    std::exception_ptr callbackError; // a callback of this channel threw: it fails
 
     Stage stage = Stage::fresh;
     int requestStep = 0; // exec: 1 once sent; shell: 0 pty, 1..n env, then the shell itself
@@ -281,6 +312,8 @@ public:
         event_ = ssh_event_new();
         if (!event_) throw SSHErr(SSHErrType::connect, "Out of memory");
         ssh_event_add_session(event_, session_);
+        heardPackets_ = received_.in_packets;
+        nextProbe_ = std::chrono::steady_clock::now() + params_.keepAliveInterval;
     }
 
     // Event thread: the descriptors to wait on and what for.
@@ -299,6 +332,7 @@ public:
     std::exception_ptr serve(bool ready) {
         if (ready && event_) ssh_event_dopoll(event_, 0);
         std::exception_ptr err = pump();
+        if (!err) err = keepAlive();
         // Output that did not fit into the socket waits for it to drain.
         wantsWrite_ = !err && ssh_blocking_flush(session_, 0) == SSH_AGAIN;
         return err;
@@ -314,7 +348,8 @@ public:
         if (closing_ || gExiting)
             return std::make_exception_ptr(SSHErr(SSHErrType::connect, "Connection closed"));
         for (auto it = ops_.begin(); it != ops_.end();) {
-            step(*it->second);
+            ChanOp& op = *it->second;
+            if (auto err = guarded("channel step", [&] { step(op); })) finish(op, err);
             if (!it->second->ch && it->second->stage != Stage::fresh) {
                 it = ops_.erase(it);
             } else {
@@ -381,13 +416,29 @@ public:
     void control(int id, std::function<void(ChanOp&)> fn) {
         post([this, id, fn = std::move(fn)] {
             auto it = ops_.find(id);
-            if (it != ops_.end()) fn(*it->second);
+            if (it == ops_.end()) return;
+            if (auto err = guarded("channel request", [&] { fn(*it->second); }))
+                it->second->callbackError = err;
+        });
+    }
+
+    // Ends a channel whose callback threw (from any thread).
+    void failChannel(int id, std::exception_ptr err) {
+        control(id, [err](ChanOp& op) {
+            if (!op.callbackError) op.callbackError = err;
         });
     }
 
     void addListener(std::string host, int port, quint16 localPort,
                      std::shared_ptr<QPromise<quint16>> promise) {
         bool ok = post([this, host, port, localPort, promise] {
+            // Run by the teardown of a connection that failed (its login,
+            // say) after this was asked for: no listener, and its error.
+            if (std::exception_ptr gone = failure()) {
+                promise->setException(gone);
+                promise->finish();
+                return;
+            }
             try {
                 auto [fd, bound] = listenLoopback(localPort);
                 listeners_.push_back(Listener{fd, host, port, this});
@@ -402,6 +453,12 @@ public:
             promise->setException(finalErrorCopy());
             promise->finish();
         }
+    }
+
+    // The error that ended the connection; none while it lives.
+    std::exception_ptr failure() {
+        std::lock_guard l(mu_);
+        return finalError_;
     }
 
     std::exception_ptr finalErrorCopy() {
@@ -425,7 +482,8 @@ private:
     void reportStatus(GenSSHClientStatus s) {
         if (!params_.onStatus) return;
         auto fn = params_.onStatus;
-        deliver(params_.context != nullptr, params_.context, [fn, s] { fn(s); });
+        deliver(params_.context != nullptr, params_.context,
+                [fn, s] { guarded("status report", [&] { fn(s); }); });
     }
 
     void establish() {
@@ -441,6 +499,9 @@ private:
             jp.target = params_.jumps.back();
             jp.jumps.assign(params_.jumps.begin(), params_.jumps.end() - 1);
             jp.timeout = params_.timeout;
+            jp.keepAliveInterval = params_.keepAliveInterval;
+            jp.keepAliveCountMax = params_.keepAliveCountMax;
+            jp.channelOpenTimeout = params_.channelOpenTimeout;
             jp.knownHostsPath = params_.knownHostsPath;
             via_ = SSHClient::connect(std::move(jp));
             waitWhileConnecting(via_->ready(), closing_, std::nullopt, "Jump host");
@@ -472,6 +533,7 @@ private:
         transportFd_ = fd; // closed in teardown, after the session is freed
         session_ = ssh_new();
         if (!session_) throw SSHErr(SSHErrType::connect, "Out of memory");
+        ssh_set_counters(session_, nullptr, &received_);
         std::string knownHosts =
             params_.knownHostsPath.empty() ? SSHClient::defaultKnownHostsPath() : params_.knownHostsPath;
         if (knownHosts.empty()) {
@@ -479,7 +541,12 @@ private:
         }
         int yes = 1;
         bool no = false;
-        long authTimeout = std::max<long>(10, static_cast<long>(params_.timeout.count() / 1000));
+        // libssh takes whole seconds plus microseconds, and makes a total of
+        // zero ten seconds: both parts are set, and a deadline over the whole
+        // handshake and login bounds the many waits in it together.
+        const auto budget = std::max(params_.timeout, std::chrono::milliseconds(1));
+        long timeoutSec = static_cast<long>(budget.count() / 1000);
+        long timeoutUsec = static_cast<long>(budget.count() % 1000) * 1000;
         std::string user = (!t.keyLogin() && alterUser) ? *alterUser : t.user;
         std::string hostOpt = connHost;
         if (hostOpt.size() > 2 && hostOpt.front() == '[' && hostOpt.back() == ']')
@@ -492,17 +559,37 @@ private:
         ssh_options_set(session_, SSH_OPTIONS_KNOWNHOSTS, knownHosts.c_str());
         ssh_options_set(session_, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, "/dev/null");
         ssh_options_set(session_, SSH_OPTIONS_NODELAY, &yes);
-        ssh_options_set(session_, SSH_OPTIONS_TIMEOUT, &authTimeout);
+        ssh_options_set(session_, SSH_OPTIONS_TIMEOUT, &timeoutSec);
+        ssh_options_set(session_, SSH_OPTIONS_TIMEOUT_USEC, &timeoutUsec);
         ssh_options_set(session_, SSH_OPTIONS_FD, &fd);
         ssh_options_set(session_, SSH_OPTIONS_CIPHERS_C_S, kCiphers);
         ssh_options_set(session_, SSH_OPTIONS_CIPHERS_S_C, kCiphers);
-        if (ssh_connect(session_) != SSH_OK) {
-            throw SSHErr(SSHErrType::connect,
-                         "SSH handshake with " + endpoint_ + " failed: " + ssh_get_error(session_));
+        SocketDeadline deadline(fd);
+        loginDeadline_ = &deadline;
+        try {
+            deadline.arm(budget);
+            if (ssh_connect(session_) != SSH_OK) {
+                throw SSHErr(SSHErrType::connect,
+                             "SSH handshake with " + endpoint_ + " failed: " + ssh_get_error(session_));
+            }
+            verifyHostKey(session_, endpoint_, knownHosts);
+            if (closing_) throw SSHErr(SSHErrType::connect, "Connection closed");
+            authenticate(user);
+            deadline.disarm();
+        } catch (...) {
+            loginDeadline_ = nullptr;
+            if (deadline.expired()) {
+                throw SSHErr(SSHErrType::connect, "Login to " + endpoint_ + " timed out after " +
+                                                      std::to_string(budget.count()) + " ms");
+            }
+            throw;
         }
-        verifyHostKey(session_, endpoint_, knownHosts);
-        if (closing_) throw SSHErr(SSHErrType::connect, "Connection closed");
-        authenticate(user);
+        loginDeadline_ = nullptr;
+        // Expired between the last answer and the disarm: the socket is gone.
+        if (deadline.expired()) {
+            throw SSHErr(SSHErrType::connect, "Login to " + endpoint_ + " timed out after " +
+                                                  std::to_string(budget.count()) + " ms");
+        }
     }
 
     template <class T> static void rethrowAs(const QFuture<T>& f, const std::string& prefix) {
@@ -561,7 +648,11 @@ private:
             if (key && !triedKey && (offered & SSH_AUTH_METHOD_PUBLICKEY)) {
                 triedKey = true;
                 rc = ssh_userauth_publickey(session_, nullptr, key);
-            } else if (t.password && !triedPwd && (offered & SSH_AUTH_METHOD_PASSWORD)) {
+            } else if (!key && t.password && !triedPwd && (offered & SSH_AUTH_METHOD_PASSWORD)) {
+                // A key login never falls back to the stored password: a
+                // refused key followed by a password attempt counts twice
+                // against fail2ban-style lockouts. Keyboard-interactive
+                // still asks the user.
                 triedPwd = true;
                 rc = ssh_userauth_password(session_, nullptr, t.password->c_str());
             } else if (params_.onKeyboardInteractive && !triedKbd &&
@@ -597,8 +688,12 @@ private:
                 }
                 KbdIntAnswers answers;
                 try {
+                    // The time a person takes to answer is not the server's.
+                    if (loginDeadline_) loginDeadline_->disarm();
                     QFuture<KbdIntAnswers> f = params_.onKeyboardInteractive(req);
                     waitWhileConnecting(f, closing_, std::nullopt, "Keyboard-interactive login");
+                    if (loginDeadline_)
+                        loginDeadline_->arm(std::max(params_.timeout, std::chrono::milliseconds(1)));
                     if (f.resultCount() > 0) answers = f.result();
                 } catch (const SSHErr&) {
                     throw;
@@ -622,6 +717,39 @@ private:
 
     // ---- serving ------------------------------------------------------------
 
+    // OpenSSH's server-alive scheme: after an interval in which no packet
+    // came from the server, ask it for an answer (the global request
+    // "keepalive@openssh.com" with want-reply, which every server answers,
+    // if only with a failure). Any packet counts as an answer. A server
+    // behind a network that drops packets without a reset would otherwise
+    // keep the connection, and everything waiting on it, open for ever.
+    std::exception_ptr keepAlive() {
+        const auto interval = params_.keepAliveInterval;
+        if (interval.count() <= 0) return nullptr;
+        const auto now = std::chrono::steady_clock::now();
+        if (received_.in_packets != heardPackets_) {
+            heardPackets_ = received_.in_packets;
+            unanswered_ = 0;
+            nextProbe_ = now + interval;
+            return nullptr;
+        }
+        if (now < nextProbe_) return nullptr;
+        if (unanswered_ >= params_.keepAliveCountMax) {
+            return std::make_exception_ptr(SSHErr(
+                SSHErrType::connect, "Connection to " + params_.target.label() + " timed out: no answer to " +
+                                         std::to_string(unanswered_) + " keep-alive requests"));
+        }
+        // libssh keeps one global request in flight and collects its answer
+        // on the next call without sending: after an answered request the
+        // first call collects, the second sends; while one is unanswered
+        // both only look for its answer.
+        ssh_send_keepalive(session_);
+        ssh_send_keepalive(session_);
+        unanswered_++;
+        nextProbe_ = now + interval;
+        return nullptr;
+    }
+
     bool alive() const {
         return session_ && ssh_is_connected(session_) &&
                !(ssh_get_status(session_) & (SSH_CLOSED | SSH_CLOSED_ERROR));
@@ -634,7 +762,7 @@ private:
             tasks.swap(tasks_);
         }
         for (auto& t : tasks)
-            t();
+            guarded("queued task", t);
     }
 
     void insertOp(std::unique_ptr<ChanOp> op) {
@@ -643,20 +771,30 @@ private:
     }
 
     // ---- channel events (called by libssh inside ssh_event_dopoll) --------
+    // Nothing may unwind through libssh's C frames: what these throw fails
+    // their channel instead.
+
+    static void failFromCallback(ChanOp& op, std::exception_ptr err) {
+        if (err && !op.callbackError) op.callbackError = err;
+    }
 
     static int onData(ssh_session, ssh_channel, void* data, uint32_t len, int isStderr, void* user) {
         auto* op = static_cast<ChanOp*>(user);
-        QByteArray chunk(static_cast<const char*>(data), static_cast<qsizetype>(len));
-        if (op->fd >= 0) {
-            op->toFd.append(chunk);
-            return static_cast<int>(len);
-        }
-        auto& sink = isStderr ? op->sinks.onStderr : op->sinks.onStdout;
-        if (sink) {
+        failFromCallback(*op, guarded("channel data", [&] {
+            QByteArray chunk(static_cast<const char*>(data), static_cast<qsizetype>(len));
+            if (op->fd >= 0) {
+                op->toFd.append(chunk);
+                return;
+            }
+            auto& sink = isStderr ? op->sinks.onStderr : op->sinks.onStdout;
+            if (!sink) return;
             auto handle = op->handle;
             auto fn = sink;
-            deliver(op->hasContext, op->sinks.context, [fn, chunk, handle] { fn(chunk, *handle); });
-        }
+            deliver(op->hasContext, op->sinks.context, [fn, chunk, handle] {
+                if (auto err = guarded("output handler", [&] { fn(chunk, *handle); }))
+                    handle->conn_->failChannel(handle->id_, err);
+            });
+        }));
         return static_cast<int>(len);
     }
     static void onEof(ssh_session, ssh_channel, void* user) { static_cast<ChanOp*>(user)->remoteEof = true; }
@@ -669,18 +807,20 @@ private:
 
     static int onFdReady(socket_t fd, int revents, void* user) {
         auto* op = static_cast<ChanOp*>(user);
-        if (revents & POLLIN) {
-            char buf[32768];
-            ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
-            if (n > 0) {
-                op->toRemote.append(buf, n);
-            } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+        failFromCallback(*op, guarded("forwarded socket", [&] {
+            if (revents & POLLIN) {
+                char buf[32768];
+                ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+                if (n > 0) {
+                    op->toRemote.append(buf, n);
+                } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+                    op->fdReadEof = true;
+                }
+            } else if (revents & (POLLHUP | POLLERR)) {
                 op->fdReadEof = true;
             }
-        } else if (revents & (POLLHUP | POLLERR)) {
-            op->fdReadEof = true;
-        }
-        if ((revents & POLLOUT) && !op->toFd.isEmpty()) flushFd(*op);
+            if ((revents & POLLOUT) && !op->toFd.isEmpty()) flushFd(*op);
+        }));
         return 0;
     }
 
@@ -702,24 +842,44 @@ private:
 
     static int onListenerReady(socket_t fd, int, void* user) {
         auto* l = static_cast<Listener*>(user);
-        for (;;) {
-            int c = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (c < 0) break;
-            auto op = std::make_unique<ChanOp>();
-            op->id = l->conn->nextOpId();
-            op->kind = ChanKind::tunnel;
-            op->host = l->host;
-            op->port = l->port;
-            op->fd = c;
-            op->done = startedPromise<std::optional<int>>();
-            l->conn->ops_[op->id] = std::move(op);
-        }
+        guarded("forward listener", [&] {
+            for (;;) {
+                auto op = std::make_unique<ChanOp>();
+                int c = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+                if (c < 0) break;
+                op->id = l->conn->nextOpId();
+                op->kind = ChanKind::tunnel;
+                op->host = l->host;
+                op->port = l->port;
+                op->fd = c;
+                op->done = startedPromise<std::optional<int>>();
+                l->conn->ops_[op->id] = std::move(op);
+            }
+        });
         return 0;
     }
 
     // ---- channel state machine (event thread, outside ssh_event_dopoll) ---
 
+    // What a channel is, for messages.
+    std::string channelText(const ChanOp& op) const {
+        return op.kind == ChanKind::exec || op.kind == ChanKind::shell
+                   ? "Opening a session on " + params_.target.label()
+                   : "Forwarding to " + op.host + ":" + std::to_string(op.port);
+    }
+
     void step(ChanOp& op) {
+        if (op.callbackError) return finish(op, op.callbackError);
+        // Opening and starting a channel wait for the server's answers; one
+        // that never comes (a server that stopped answering) fails the
+        // channel instead of leaving it, and whoever waits on it, hanging.
+        if ((op.stage == Stage::opening || op.stage == Stage::requesting) && op.openDeadline &&
+            std::chrono::steady_clock::now() > *op.openDeadline) {
+            return finish(op, std::make_exception_ptr(
+                                  SSHErr(SSHErrType::connect,
+                                         channelText(op) + " timed out after " +
+                                             std::to_string(params_.channelOpenTimeout.count()) + " ms")));
+        }
         if (op.stage == Stage::fresh) {
             op.ch = ssh_channel_new(session_);
             if (!op.ch) {
@@ -736,26 +896,19 @@ private:
             op.cb.channel_exit_status_function = &Connection::onExitStatus;
             ssh_set_channel_callbacks(op.ch, &op.cb);
             op.stage = Stage::opening;
+            if (params_.channelOpenTimeout.count() > 0)
+                op.openDeadline = std::chrono::steady_clock::now() + params_.channelOpenTimeout;
         }
         if (op.stage == Stage::opening) {
             if (op.closeRequested) return finish(op, nullptr);
             int rc = (op.kind == ChanKind::exec || op.kind == ChanKind::shell)
                          ? ssh_channel_open_session(op.ch)
                          : ssh_channel_open_forward(op.ch, op.host.c_str(), op.port, "127.0.0.1", 0);
-            if (rc == SSH_AGAIN) {
-                if (op.openDeadline && std::chrono::steady_clock::now() > *op.openDeadline) {
-                    return finish(op, std::make_exception_ptr(SSHErr(
-                                          SSHErrType::connect, "Opening a channel to " + op.host + ":" +
-                                                                   std::to_string(op.port) + " timed out")));
-                }
-                return;
-            }
+            if (rc == SSH_AGAIN) return;
             if (rc != SSH_OK) {
-                std::string what = op.kind == ChanKind::exec || op.kind == ChanKind::shell
-                                       ? "Opening a session on " + params_.target.label()
-                                       : "Forwarding to " + op.host + ":" + std::to_string(op.port);
-                return finish(op, std::make_exception_ptr(SSHErr(
-                                      SSHErrType::connect, what + " failed: " + ssh_get_error(session_))));
+                return finish(
+                    op, std::make_exception_ptr(SSHErr(
+                            SSHErrType::connect, channelText(op) + " failed: " + ssh_get_error(session_))));
             }
             op.confirmed = true;
             op.stage =
@@ -888,7 +1041,8 @@ private:
             auto onClosed = op.sinks.onClosed;
             auto handle = op.handle;
             deliver(op.hasContext, op.sinks.context, [done, onClosed, err, handle] {
-                if (onClosed && handle) onClosed(*handle, std::nullopt, err);
+                if (onClosed && handle)
+                    guarded("close handler", [&] { onClosed(*handle, std::nullopt, err); });
                 done->setException(err);
                 done->finish();
             });
@@ -924,7 +1078,7 @@ private:
             auto code = op.exitStatus;
             auto handle = op.handle;
             deliver(op.hasContext, op.sinks.context, [done, onClosed, code, handle] {
-                if (onClosed && handle) onClosed(*handle, code, nullptr);
+                if (onClosed && handle) guarded("close handler", [&] { onClosed(*handle, code, nullptr); });
                 done->addResult(code);
                 done->finish();
             });
@@ -988,6 +1142,13 @@ private:
     std::string endpoint_;
     ssh_session session_ = nullptr;
     int transportFd_ = -1;
+    SocketDeadline* loginDeadline_ = nullptr; // while the handshake and login run
+    ssh_counter_struct received_{};           // libssh counts the packets that arrive
+    // Keep-alive (event thread): packets counted at the last look, when to
+    // ask next, and requests sent since the server was last heard.
+    std::uint64_t heardPackets_ = 0;
+    std::chrono::steady_clock::time_point nextProbe_;
+    int unanswered_ = 0;
     std::shared_ptr<EventThread> thread_;
     ssh_event event_ = nullptr; // once attached to the event thread
     bool wantsWrite_ = false;   // libssh holds output the socket did not take
@@ -1051,10 +1212,8 @@ void EventThread::run() {
             arrived.swap(incoming_);
         }
         for (auto& c : arrived) {
-            try {
-                c->attach();
-            } catch (...) {
-                c->teardown(std::current_exception());
+            if (std::exception_ptr err = guarded("connection set-up", [&] { c->attach(); })) {
+                guarded("connection teardown", [&] { c->teardown(err); });
                 continue;
             }
             conns.push_back(std::move(c));
@@ -1069,12 +1228,17 @@ void EventThread::run() {
         for (std::size_t i = 0; i < conns.size();) {
             const bool dirty = conns[i]->dirty_.exchange(false);
             std::exception_ptr err;
-            if (fullPass || dirty || ready[i]) err = conns[i]->serve(ready[i] != 0);
+            if (fullPass || dirty || ready[i]) {
+                Connection& c = *conns[i];
+                const bool r = ready[i] != 0;
+                if (std::exception_ptr thrown = guarded("connection", [&] { err = c.serve(r); }))
+                    err = thrown;
+            }
             if (err) {
                 auto gone = std::move(conns[i]);
                 conns.erase(conns.begin() + static_cast<std::ptrdiff_t>(i));
                 ready.erase(ready.begin() + static_cast<std::ptrdiff_t>(i));
-                gone->teardown(err);
+                guarded("connection teardown", [&] { gone->teardown(err); });
             } else {
                 ready[i] = 0;
                 ++i;
@@ -1253,7 +1417,6 @@ QFuture<int> SSHClient::openTunnel(std::string host, int port) {
     op->fd = fds.first;
     op->peerFd = fds.second;
     op->tunnelReady = promise;
-    op->openDeadline = std::chrono::steady_clock::now() + conn_->params_.timeout;
     op->id = conn_->nextOpId();
     op->done = startedPromise<std::optional<int>>();
     conn_->addOp(std::move(op));

@@ -11,6 +11,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 #include "ssh/ssh_err.h"
 
 // Windows has no socketpair(): a port of this file pairs two loopback TCP
@@ -65,6 +70,56 @@ int connectOne(const addrinfo* ai, std::chrono::steady_clock::time_point deadlin
     return fd;
 }
 
+using AddrList = std::unique_ptr<addrinfo, void (*)(addrinfo*)>;
+
+// getaddrinfo() has no time-out of its own and may wait on an unreachable
+// name server far longer than the connect time-out. An address literal is
+// resolved on the spot; a name is looked up on a thread of its own that is
+// abandoned at the deadline (it frees its answer when it ends).
+AddrList resolve(const std::string& name, const std::string& service,
+                 std::chrono::steady_clock::time_point deadline, int& gaiError) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* res = nullptr;
+    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+    gaiError = ::getaddrinfo(name.c_str(), service.c_str(), &hints, &res);
+    if (gaiError == 0) return AddrList(res, ::freeaddrinfo);
+    if (gaiError != EAI_NONAME) return AddrList(nullptr, ::freeaddrinfo);
+
+    struct Lookup {
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+        bool abandoned = false;
+        int error = 0;
+        addrinfo* res = nullptr;
+    };
+    auto lookup = std::make_shared<Lookup>();
+    hints.ai_flags = AI_NUMERICSERV;
+    std::thread([lookup, name, service, hints] {
+        addrinfo* out = nullptr;
+        const int err = ::getaddrinfo(name.c_str(), service.c_str(), &hints, &out);
+        std::lock_guard l(lookup->m);
+        if (lookup->abandoned) {
+            if (out) ::freeaddrinfo(out);
+            return;
+        }
+        lookup->error = err;
+        lookup->res = out;
+        lookup->done = true;
+        lookup->cv.notify_all();
+    }).detach();
+    std::unique_lock l(lookup->m);
+    if (!lookup->cv.wait_until(l, deadline, [&] { return lookup->done; })) {
+        lookup->abandoned = true;
+        gaiError = EAI_AGAIN;
+        return AddrList(nullptr, ::freeaddrinfo);
+    }
+    gaiError = lookup->error;
+    return AddrList(gaiError == 0 ? lookup->res : nullptr, ::freeaddrinfo);
+}
+
 } // namespace
 
 int tcpConnect(const std::string& host, int port, std::chrono::milliseconds timeout) {
@@ -72,23 +127,23 @@ int tcpConnect(const std::string& host, int port, std::chrono::milliseconds time
     std::string name = host;
     // "[::1]" is how an IPv6 host appears in addresses like user@[::1]:22.
     if (name.size() > 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* res = nullptr;
-    std::string service = std::to_string(port);
-    int gai = ::getaddrinfo(name.c_str(), service.c_str(), &hints, &res);
-    if (gai != 0) {
+    int gai = 0;
+    AddrList res = resolve(name, std::to_string(port), deadline, gai);
+    if (!res) {
+        if (gai == EAI_AGAIN && std::chrono::steady_clock::now() >= deadline) {
+            throw SSHErr(SSHErrType::connect, "Host lookup for " + endpoint(host, port) +
+                                                  " timed out after " + std::to_string(timeout.count()) +
+                                                  " ms");
+        }
         throw SSHErr(SSHErrType::connect,
                      "Failed host lookup: " + endpoint(host, port) + ": " + gai_strerror(gai));
     }
     int lastErr = ECONNREFUSED;
     int fd = -1;
-    for (addrinfo* ai = res; ai && fd < 0; ai = ai->ai_next) {
+    for (addrinfo* ai = res.get(); ai && fd < 0; ai = ai->ai_next) {
         fd = connectOne(ai, deadline);
         if (fd < 0) lastErr = errno;
     }
-    ::freeaddrinfo(res);
     if (fd < 0) {
         if (lastErr == ETIMEDOUT) {
             throw SSHErr(SSHErrType::connect, "Connection to " + endpoint(host, port) + " timed out after " +

@@ -89,6 +89,47 @@ TEST(LifecycleTest, ClosingFailsPendingWorkAndReleasesEveryThread) {
     EXPECT_TRUE(eventually([&] { return a.sessionProcessCount() == 0 && b.sessionProcessCount() == 0; }));
 }
 
+// A callback that throws fails its own channel; the event thread it ran on
+// (or the context's thread) goes on serving every connection.
+TEST(LifecycleTest, ACallbackThatThrowsFailsOnlyItsChannel) {
+    SshdFixture sshd;
+    KnownHosts kh;
+    corvane::test::qtApp();
+    // One event thread serves both connections (the first thread has room).
+    auto a = SSHClient::connect(params(keyHop(sshd), kh));
+    auto b = SSHClient::connect(params(keyHop(sshd), kh));
+    awaitFuture(a->ready());
+    awaitFuture(b->ready());
+    auto boom = [](auto&&...) { throw std::runtime_error("boom"); };
+    struct Case {
+        const char* name;
+        bool onOutput; // else the close handler throws
+        bool withContext;
+    };
+    for (const Case& c :
+         {Case{"output, event thread", true, false}, Case{"output, context thread", true, true},
+          Case{"close, event thread", false, false}, Case{"close, context thread", false, true}}) {
+        ChannelSinks sinks;
+        if (c.onOutput) {
+            sinks.onStdout = boom;
+        } else {
+            sinks.onClosed = boom;
+        }
+        if (c.withContext) sinks.context = &corvane::test::qtApp();
+        const bool channelFails = c.onOutput;
+        auto ch = a->openExec("echo out; sleep 1", sinks);
+        if (channelFails) {
+            SSHErr e = failureOf(ch->done());
+            EXPECT_NE(e.message().find("boom"), std::string::npos) << c.name << ": " << e.what();
+        } else {
+            EXPECT_EQ(awaitFuture(ch->done()), 0) << c.name;
+        }
+        EXPECT_EQ(awaitFuture(SSHClientX::run(*b, "echo b")), "b\n") << c.name;
+        EXPECT_EQ(awaitFuture(SSHClientX::run(*a, "echo a")), "a\n") << c.name;
+    }
+    EXPECT_TRUE(eventually([&] { return a->openChannelCount() == 0; }));
+}
+
 // Logged-in connections share event threads (32 each): forty connections
 // run side by side on two of them, one connection lost on the server side
 // fails only its own work, and closing the rest ends the threads.

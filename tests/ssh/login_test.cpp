@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <libssh/libssh.h>
+
+#include <QPromise>
+
 #include "ssh/private_key.h"
 #include "ssh/ssh_client_x.h"
 #include "ssh_test_support.h"
@@ -83,6 +87,64 @@ TEST_F(LoginTest, KeyboardInteractiveRepeatsTheLastAnswer) {
     };
     EXPECT_EQ(whoami(p), u.name);
     ASSERT_FALSE(promptCounts.empty());
+}
+
+// A key that no test user authorizes.
+std::string unauthorizedKeyPem() {
+    ssh_key key = nullptr;
+    char* b64 = nullptr;
+    EXPECT_EQ(ssh_pki_generate(SSH_KEYTYPE_ED25519, 0, &key), SSH_OK);
+    EXPECT_EQ(ssh_pki_export_privkey_base64(key, nullptr, nullptr, nullptr, &b64), SSH_OK);
+    std::string pem = b64 ? b64 : "";
+    ssh_string_free_char(b64);
+    ssh_key_free(key);
+    return pem;
+}
+
+// Password attempts after a refused key count twice against lockouts like
+// fail2ban; the stored password of a key-login server is never sent.
+TEST_F(LoginTest, RefusedKeyNeverFallsBackToTheStoredPassword) {
+    const auto& u = SshdFixture::users().password;
+    auto h = hop(*sshd, u); // the right password
+    h.privateKeyPem = unauthorizedKeyPem();
+    const std::size_t logBefore = sshd->logText().size();
+    auto client = SSHClient::connect(params(h, kh));
+    SSHErr e = failureOf(client->ready());
+    EXPECT_EQ(e.type(), SSHErrType::auth) << e.what();
+    const std::string log = sshd->logText().substr(logBefore);
+    EXPECT_EQ(log.find("password for " + u.name), std::string::npos) << log;
+}
+
+// Work asked for while the login is still going on fails with the login's
+// error when it fails; none of it reports success.
+TEST_F(LoginTest, WorkQueuedBeforeAFailedLoginFailsWithItsError) {
+    const auto& u = SshdFixture::users().kbd;
+    auto p = params(hop(*sshd, u, false), kh);
+    // The login waits for this answer until the work below is queued.
+    auto answer = std::make_shared<QPromise<KbdIntAnswers>>();
+    answer->start();
+    std::atomic<bool> asked{false};
+    p.onKeyboardInteractive = [&, answer](const KbdIntRequest&) {
+        asked = true;
+        return answer->future();
+    };
+    auto client = SSHClient::connect(p);
+    auto forward = client->forwardLocalPort("127.0.0.1", sshd->port());
+    auto tunnel = client->openTunnel("127.0.0.1", sshd->port());
+    auto exec = client->openExec("true", {});
+    auto shell = client->openShell({}, {});
+    auto direct = client->openDirect("127.0.0.1", sshd->port(), {});
+    ASSERT_TRUE(corvane::test::waitUntil([&] { return asked.load(); }));
+    EXPECT_FALSE(client->ready().isFinished());
+    answer->addResult(std::nullopt);
+    answer->finish();
+
+    EXPECT_EQ(failureOf(client->ready()).type(), SSHErrType::auth);
+    EXPECT_EQ(failureOf(forward).type(), SSHErrType::auth);
+    EXPECT_EQ(failureOf(tunnel).type(), SSHErrType::auth);
+    EXPECT_EQ(failureOf(exec->done()).type(), SSHErrType::auth);
+    EXPECT_EQ(failureOf(shell->done()).type(), SSHErrType::auth);
+    EXPECT_EQ(failureOf(direct->done()).type(), SSHErrType::auth);
 }
 
 struct AuthFailCase {
