@@ -59,8 +59,8 @@ struct ConnectParams {
     std::vector<HopParams> jumps;
     // Time allowed for each transport: the TCP socket (its host name lookup
     // included), or the forwarded channel through a jump host; and again for
-    // the SSH handshake and login (without the time a person takes to answer
-    // a keyboard-interactive prompt).
+    // the SSH handshake and for each request of the login (the time a person
+    // takes to answer a keyboard-interactive prompt not counted).
     std::chrono::milliseconds timeout{5000};
     // OpenSSH-style keep-alive: a keepalive@openssh.com request every
     // keepAliveInterval of silence (zero turns it off); keepAliveCountMax

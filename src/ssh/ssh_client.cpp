@@ -542,8 +542,9 @@ private:
         int yes = 1;
         bool no = false;
         // libssh takes whole seconds plus microseconds, and makes a total of
-        // zero ten seconds: both parts are set, and a deadline over the whole
-        // handshake and login bounds the many waits in it together.
+        // zero ten seconds: both parts are set. It applies them to each wait;
+        // a deadline over the whole handshake, and then over each request of
+        // the login, bounds the many waits in them together.
         const auto budget = std::max(params_.timeout, std::chrono::milliseconds(1));
         long timeoutSec = static_cast<long>(budget.count() / 1000);
         long timeoutUsec = static_cast<long>(budget.count() % 1000) * 1000;
@@ -608,6 +609,13 @@ private:
         }
     }
 
+    // Every request of the login gets the whole timeout for its answer: a
+    // refused password alone may take seconds (PAM's delay after a failure),
+    // and that delay must not turn the server's answer into a time-out.
+    void rearmLoginDeadline() {
+        if (loginDeadline_) loginDeadline_->arm(std::max(params_.timeout, std::chrono::milliseconds(1)));
+    }
+
     std::string methodsText(int methods) {
         std::string s;
         auto add = [&](int bit, const char* name) {
@@ -636,6 +644,7 @@ private:
         } else {
             reportStatus(GenSSHClientStatus::pwd);
         }
+        rearmLoginDeadline();
         int rc = ssh_userauth_none(session_, nullptr);
         if (rc == SSH_AUTH_SUCCESS) return;
         if (rc == SSH_AUTH_ERROR) {
@@ -644,6 +653,7 @@ private:
         bool triedKey = false, triedPwd = false, triedKbd = false;
         int offered = 0;
         for (int round = 0; round < 8; ++round) {
+            rearmLoginDeadline();
             offered = ssh_userauth_list(session_, nullptr);
             if (key && !triedKey && (offered & SSH_AUTH_METHOD_PUBLICKEY)) {
                 triedKey = true;
@@ -692,8 +702,7 @@ private:
                     if (loginDeadline_) loginDeadline_->disarm();
                     QFuture<KbdIntAnswers> f = params_.onKeyboardInteractive(req);
                     waitWhileConnecting(f, closing_, std::nullopt, "Keyboard-interactive login");
-                    if (loginDeadline_)
-                        loginDeadline_->arm(std::max(params_.timeout, std::chrono::milliseconds(1)));
+                    rearmLoginDeadline();
                     if (f.resultCount() > 0) answers = f.result();
                 } catch (const SSHErr&) {
                     throw;

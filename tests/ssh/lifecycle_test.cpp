@@ -117,7 +117,8 @@ TEST(LifecycleTest, ACallbackThatThrowsFailsOnlyItsChannel) {
         }
         if (c.withContext) sinks.context = &corvane::test::qtApp();
         const bool channelFails = c.onOutput;
-        auto ch = a->openExec("echo out; sleep 1", sinks);
+        // A failed channel is closed at once; `read` then ends at end of input.
+        auto ch = a->openExec(c.onOutput ? "echo out; read line" : "echo out", sinks);
         if (channelFails) {
             SSHErr e = failureOf(ch->done());
             EXPECT_NE(e.message().find("boom"), std::string::npos) << c.name << ": " << e.what();
