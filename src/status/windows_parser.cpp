@@ -1,17 +1,21 @@
 #include "status/windows_parser.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <iomanip>
 #include <limits>
 #include <locale>
-#include <regex>
+#include <span>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
+#include "status/bounded_json.h"
+#include "status/metrics/pattern.h"
 #include "status/text_utils.h"
 
 namespace corvane {
@@ -19,23 +23,6 @@ namespace corvane {
 namespace {
 
 using Json = nlohmann::json;
-
-// Nesting deeper than any counter or WMI dump is refused before the document
-// is built.
-constexpr int maxJsonDepth = 64;
-
-Json decode(std::string_view text) {
-    bool tooDeep = false;
-    Json::parser_callback_t limit = [&](int depth, Json::parse_event_t ev, Json&) {
-        if ((ev == Json::parse_event_t::object_start || ev == Json::parse_event_t::array_start) &&
-            depth > maxJsonDepth)
-            tooDeep = true;
-        return !tooDeep;
-    };
-    Json j = Json::parse(text.begin(), text.end(), limit);
-    if (tooDeep) throw std::invalid_argument("JSON nested too deeply");
-    return j;
-}
 
 // A single object stands for a list of one.
 Json asList(Json j) {
@@ -67,16 +54,24 @@ std::uint64_t accumulate(std::uint64_t previous, double rate, std::int64_t elaps
     return previous + static_cast<std::uint64_t>(add);
 }
 
+// The names of the network counter set: the script asks for
+// "NetworkInterface", Windows itself spells it "Network Interface".
+constexpr std::array<std::string_view, 2> networkSets = {"NetworkInterface", "Network Interface"};
+constexpr std::array<std::string_view, 1> diskSets = {"PhysicalDisk"};
+
 struct CounterPair {
     std::string name;
     std::optional<double> first;
     std::optional<double> second;
 };
 
-// Reads "CounterSamples" into per-instance pairs in first-seen order.
+// Reads "CounterSamples" into per-instance pairs in first-seen order; the
+// instance name stands in parentheses after one of the counter set's names.
 std::vector<CounterPair> readCounters(const Json& doc, std::string_view firstMarker,
-                                      std::string_view secondMarker, const std::regex& instance) {
+                                      std::string_view secondMarker,
+                                      std::span<const std::string_view> setNames) {
     std::vector<CounterPair> out;
+    std::unordered_map<std::string, std::size_t> byName;
     const Json& samples = doc.at("CounterSamples");
     for (const Json& s : samples) {
         if (!s.is_object()) continue;
@@ -88,13 +83,14 @@ std::vector<CounterPair> readCounters(const Json& doc, std::string_view firstMar
         bool first = text::contains(lower, text::toLower(firstMarker));
         bool second = !first && text::contains(lower, text::toLower(secondMarker));
         if (!first && !second) continue;
-        std::smatch m;
-        if (!std::regex_search(path, m, instance)) continue;
-        std::string name = m.str(1);
-        if (name.empty()) continue;
-        auto it = std::find_if(out.begin(), out.end(), [&](const CounterPair& p) { return p.name == name; });
-        if (it == out.end()) it = out.insert(out.end(), CounterPair{name, {}, {}});
-        (first ? it->first : it->second) = rateOf(s);
+        std::optional<std::string_view> instance;
+        for (std::string_view set : setNames)
+            if (!instance) instance = pattern::counterInstance(path, set);
+        if (!instance) continue;
+        auto [at, added] = byName.try_emplace(std::string(*instance), out.size());
+        if (added) out.push_back(CounterPair{at->first, {}, {}});
+        CounterPair& pair = out[at->second];
+        (first ? pair.first : pair.second) = rateOf(s);
     }
     return out;
 }
@@ -106,11 +102,22 @@ Json newestSampleSet(Json doc) {
     return doc;
 }
 
-template <class Item> const Item* previousOf(const std::vector<Item>& sample, const std::string& name) {
-    for (const Item& i : sample)
-        if (seqName(i) == name) return &i;
-    return nullptr;
-}
+// The first item of each name in the previous sample, so that pairing every
+// instance with its predecessor stays linear in the number of instances.
+template <class Item> class PreviousIndex {
+public:
+    explicit PreviousIndex(const std::vector<Item>& sample) {
+        for (const Item& i : sample)
+            byName_.try_emplace(seqName(i), &i);
+    }
+    const Item* find(std::string_view name) const {
+        auto it = byName_.find(name);
+        return it == byName_.end() ? nullptr : it->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, const Item*> byName_;
+};
 
 std::int64_t intField(const Json& obj, const char* key) {
     auto it = obj.find(key);
@@ -182,18 +189,18 @@ WindowsParser::parseNetwork(std::string_view jsonText, std::int64_t time, const 
     if (nothing(jsonText) || text::contains(jsonText, "network_error") || text::contains(jsonText, "error") ||
         text::contains(jsonText, "Exception"))
         return std::nullopt;
-    static const std::regex iface(R"(\\NetworkInterface\(([^)]+)\)\\)", std::regex::icase);
     std::vector<NetSpeedPart> out;
     try {
-        Json doc = newestSampleSet(decode(jsonText));
+        Json doc = newestSampleSet(parseRemoteJson(jsonText));
         if (!doc.is_object()) return out;
         auto it = doc.find("CounterSamples");
         if (it == doc.end() || !it->is_array() || it->size() <= 1) return out;
-        for (const CounterPair& p : readCounters(doc, "Bytes Received/sec", "Bytes Sent/sec", iface)) {
+        PreviousIndex<NetSpeedPart> before(previous.now());
+        for (const CounterPair& p : readCounters(doc, "Bytes Received/sec", "Bytes Sent/sec", networkSets)) {
             if (!p.first) continue;
             // The counters are rates; the history holds running totals, so the
             // rate over the time since the last sample is added to that total.
-            const NetSpeedPart* pre = previousOf(previous.now(), p.name);
+            const NetSpeedPart* pre = before.find(p.name);
             std::uint64_t in = pre ? accumulate(pre->bytesIn, *p.first, time - pre->time) : 0;
             std::uint64_t outBytes =
                 pre ? accumulate(pre->bytesOut, p.second.value_or(0), time - pre->time) : 0;
@@ -211,7 +218,7 @@ std::optional<std::vector<SingleCpuCore>> WindowsParser::parseCpu(std::string_vi
         return std::nullopt;
     std::vector<SingleCpuCore> out;
     try {
-        Json list = asList(decode(jsonText));
+        Json list = asList(parseRemoteJson(jsonText));
         const auto& now = cpus.now();
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Json& e = list[i];
@@ -235,7 +242,7 @@ std::optional<Memory> WindowsParser::parseMemory(std::string_view jsonText) {
     if (nothing(jsonText) || text::contains(jsonText, "error") || text::contains(jsonText, "Exception"))
         return std::nullopt;
     try {
-        Json doc = decode(jsonText);
+        Json doc = parseRemoteJson(jsonText);
         if (doc.is_array()) {
             if (doc.empty()) return std::nullopt;
             doc = Json(doc[0]);
@@ -255,7 +262,7 @@ std::optional<std::vector<Disk>> WindowsParser::parseDisks(std::string_view json
     if (nothing(jsonText)) return std::nullopt;
     std::vector<Disk> out;
     try {
-        for (const Json& e : asList(decode(jsonText))) {
+        for (const Json& e : asList(parseRemoteJson(jsonText))) {
             if (!e.is_object()) continue;
             std::string id = textField(e, "DeviceID");
             std::string fs = textField(e, "FileSystem");
@@ -325,16 +332,17 @@ std::optional<std::string> WindowsParser::parseUpTime(std::string_view segment,
 std::optional<std::vector<DiskIOPiece>>
 WindowsParser::parseDiskIO(std::string_view jsonText, std::int64_t time, const DiskIO& previous) {
     if (nothing(jsonText)) return std::nullopt;
-    static const std::regex disk(R"(\\PhysicalDisk\(([^)]+)\)\\)", std::regex::icase);
     std::vector<DiskIOPiece> out;
     try {
-        Json doc = newestSampleSet(decode(jsonText));
+        Json doc = newestSampleSet(parseRemoteJson(jsonText));
         if (!doc.is_object()) return out;
         auto it = doc.find("CounterSamples");
         if (it == doc.end() || !it->is_array()) return out;
-        for (const CounterPair& p : readCounters(doc, "Disk Read Bytes/sec", "Disk Write Bytes/sec", disk)) {
+        PreviousIndex<DiskIOPiece> before(previous.now());
+        for (const CounterPair& p :
+             readCounters(doc, "Disk Read Bytes/sec", "Disk Write Bytes/sec", diskSets)) {
             if (!p.first) continue;
-            const DiskIOPiece* pre = previousOf(previous.now(), p.name);
+            const DiskIOPiece* pre = before.find(p.name);
             std::uint64_t r = pre ? accumulate(pre->sectorsRead, *p.first, time - pre->time, 512) : 0;
             std::uint64_t w =
                 pre ? accumulate(pre->sectorsWrite, p.second.value_or(0), time - pre->time, 512) : 0;
@@ -350,7 +358,7 @@ std::optional<std::vector<Battery>> WindowsParser::parseBatteries(std::string_vi
     if (nothing(jsonText)) return std::nullopt;
     std::vector<Battery> out;
     try {
-        for (const Json& e : asList(decode(jsonText))) {
+        for (const Json& e : asList(parseRemoteJson(jsonText))) {
             if (!e.is_object()) continue;
             Battery b;
             std::int64_t pct = intField(e, "EstimatedChargeRemaining");
@@ -372,7 +380,7 @@ WindowsParser::parseTemperatures(std::string_view jsonText) {
         text::contains(jsonText, "The term"))
         return std::nullopt;
     try {
-        Json list = asList(decode(jsonText));
+        Json list = asList(parseRemoteJson(jsonText));
         std::string types;
         std::string values;
         for (std::size_t i = 0; i < list.size(); ++i) {

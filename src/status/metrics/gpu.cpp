@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "status/bounded_json.h"
 #include "status/text_utils.h"
 
 namespace corvane {
@@ -120,10 +121,6 @@ AmdSmiItem readAmdGpu(const Json& e) {
     return item;
 }
 
-// Nesting deeper than any report of these tools is refused before the
-// document is built, so a hostile segment cannot exhaust the stack.
-constexpr int maxJsonDepth = 64;
-
 } // namespace
 
 std::optional<std::vector<NvidiaSmiItem>> NvidiaSmi::fromXml(std::string_view xml) {
@@ -152,15 +149,13 @@ std::vector<AmdSmiItem> AmdSmi::fromJson(std::string_view jsonText) {
     // Only a list of cards is read, and a list needs a bracket: the usual
     // text of a server without the tools is turned away without a parse.
     if (jsonText.find('[') == jsonText.npos) return out;
-    bool tooDeep = false;
-    Json::parser_callback_t limit = [&](int d, Json::parse_event_t ev, Json&) {
-        if (ev == Json::parse_event_t::object_start || ev == Json::parse_event_t::array_start) {
-            if (d > maxJsonDepth) tooDeep = true;
-        }
-        return !tooDeep;
-    };
-    Json doc = Json::parse(jsonText.begin(), jsonText.end(), limit, false);
-    if (tooDeep || doc.is_discarded() || !doc.is_array()) return out;
+    Json doc;
+    try {
+        doc = parseRemoteJson(jsonText);
+    } catch (const std::exception&) {
+        return out;
+    }
+    if (!doc.is_array()) return out;
     for (const Json& e : doc) {
         try {
             out.push_back(readAmdGpu(e));

@@ -175,4 +175,35 @@ std::vector<LabelledAmount> findBsdMemAmounts(std::string_view s) {
     return out;
 }
 
+std::optional<double> leadingDecimal(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && text::isDigit(s[i]))
+        ++i;
+    if (i == 0) return std::nullopt;
+    if (i + 1 < s.size() && s[i] == '.' && text::isDigit(s[i + 1])) {
+        i += 2;
+        while (i < s.size() && text::isDigit(s[i]))
+            ++i;
+    }
+    return text::parseDouble(s.substr(0, i));
+}
+
+std::optional<std::string_view> counterInstance(std::string_view path, std::string_view set) {
+    const std::string lower = text::toLower(path);
+    const std::string open = "\\" + text::toLower(set) + "(";
+    std::size_t from = 0;
+    for (std::size_t p = lower.find(open); p != lower.npos; p = lower.find(open, from)) {
+        std::size_t start = p + open.size();
+        std::size_t close = path.find(')', start);
+        if (close == path.npos) return std::nullopt;
+        if (close > start && close + 1 < path.size() && path[close + 1] == '\\')
+            return path.substr(start, close - start);
+        // A set name holds no ")", so every later start before `close` ends
+        // its name at the same ")" and fails the same way: the search goes on
+        // past it, which keeps the whole scan linear.
+        from = close > start ? close + 1 : start;
+    }
+    return std::nullopt;
+}
+
 } // namespace corvane::pattern

@@ -6,10 +6,11 @@
 #include <variant>
 #include <vector>
 
-// Hand-written matchers for the few fixed text shapes that the BSD and macOS
-// parsers look for. Remote text never goes through std::regex: libstdc++'s
-// recursive matcher can overflow the stack on a long line. Every matcher here
-// runs in time linear (or n log n) in the text.
+// Hand-written matchers for the few fixed text shapes that the status parsers
+// look for. Remote text never goes through std::regex anywhere in this
+// library: libstdc++'s matcher recurses once per character and overflows the
+// stack on a long enough line. Every matcher here runs in time linear (or
+// n log n) in the text.
 namespace corvane::pattern {
 
 // A number of digits and dots ("[\d.]+"), captured as a real number.
@@ -47,5 +48,17 @@ struct LabelledAmount {
     std::string_view label; // as written in the text
 };
 std::vector<LabelledAmount> findBsdMemAmounts(std::string_view text);
+
+// The number at the very start of the text: digits, optionally followed by a
+// dot and more digits ("38 (Min/Max 20/45)" gives 38). None when the text
+// does not start with a digit or the number is not a finite real.
+std::optional<double> leadingDecimal(std::string_view text);
+
+// The instance name of a Windows performance-counter path: the text between
+// "\<set>(" and the first ")" after it, when a backslash follows that ")"
+// ("\\host\physicaldisk(0 c:)\disk read bytes/sec" with set "PhysicalDisk"
+// gives "0 c:"). The set name is matched without regard to case; an empty
+// name does not match.
+std::optional<std::string_view> counterInstance(std::string_view path, std::string_view set);
 
 } // namespace corvane::pattern

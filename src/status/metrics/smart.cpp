@@ -1,8 +1,11 @@
 #include "status/metrics/smart.h"
 
-#include <regex>
 #include <stdexcept>
+#include <vector>
 
+#include "status/bounded_json.h"
+#include "status/metrics/disk.h"
+#include "status/metrics/pattern.h"
 #include "status/text_utils.h"
 
 namespace corvane {
@@ -12,14 +15,17 @@ namespace {
 using Json = nlohmann::json;
 
 // Whole physical disks only; partitions and loop devices say nothing new
-// about the hardware.
-bool isWholeDisk(const std::string& name) {
-    static const std::regex patterns[] = {
-        std::regex("^/dev/sd[a-z]$"),    std::regex("^/dev/hd[a-z]$"), std::regex("^/dev/nvme\\d+n\\d+$"),
-        std::regex("^/dev/mmcblk\\d+$"), std::regex("^/dev/vd[a-z]$"), std::regex("^/dev/xvd[a-z]$"),
-    };
-    for (const auto& p : patterns)
-        if (std::regex_match(name, p)) return true;
+// about the hardware. SATA, IDE and virtio disks count with a one-letter
+// suffix (sda, hdb, vdc, xvdd); NVMe namespaces and MMC cards as the kernel
+// names their whole devices.
+bool isSmartDisk(std::string_view name) {
+    if (!name.starts_with("/dev/")) return false;
+    name.remove_prefix(5);
+    if (name.starts_with("nvme") || name.starts_with("mmcblk")) return isWholeDisk(name);
+    for (std::string_view prefix : {"sd", "hd", "vd", "xvd"})
+        if (name.size() == prefix.size() + 1 && name.starts_with(prefix) && name.back() >= 'a' &&
+            name.back() <= 'z')
+            return true;
     return false;
 }
 
@@ -96,10 +102,35 @@ std::map<std::string, SmartAttribute> readAttributes(const Json& report) {
     return out;
 }
 
-std::optional<bool> verdictOfText(const std::string& text) {
-    std::string lower = text::toLower(text);
-    if (text::contains(lower, "pass") || text::contains(lower, "ok")) return true;
-    if (text::contains(lower, "fail")) return false;
+// Whether the text form of a value says pass or fail: "pass" or "ok" in any
+// of its texts or keys, in any case, gives true; else "fail" gives false.
+// Walked with its own stack rather than printed: the words can only stand
+// inside texts and keys, and printing recurses once per level.
+std::optional<bool> verdictOf(const Json& value) {
+    bool failed = false;
+    auto look = [&](const std::string& text) {
+        std::string lower = text::toLower(text);
+        if (text::contains(lower, "pass") || text::contains(lower, "ok")) return true;
+        failed = failed || text::contains(lower, "fail");
+        return false;
+    };
+    std::vector<const Json*> todo{&value};
+    while (!todo.empty()) {
+        const Json& j = *todo.back();
+        todo.pop_back();
+        if (j.is_string()) {
+            if (look(j.get_ref<const std::string&>())) return true;
+        } else if (j.is_object()) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (look(it.key())) return true;
+                todo.push_back(&it.value());
+            }
+        } else if (j.is_array()) {
+            for (const Json& e : j)
+                todo.push_back(&e);
+        }
+    }
+    if (failed) return false;
     return std::nullopt;
 }
 
@@ -107,11 +138,9 @@ bool healthOf(const Json& report) {
     if (const Json* st = child(report, "smart_status")) {
         if (const Json* passed = child(*st, "passed"); passed && passed->is_boolean())
             return passed->get<bool>();
-        if (const Json* status = child(*st, "status")) {
-            std::string t = status->is_string() ? status->get<std::string>() : status->dump();
-            if (auto v = verdictOfText(t)) return *v;
-        }
-        if (auto v = verdictOfText(st->is_string() ? st->get<std::string>() : st->dump())) return *v;
+        if (const Json* status = child(*st, "status"))
+            if (auto v = verdictOf(*status)) return *v;
+        if (auto v = verdictOf(*st)) return *v;
     }
     const Json* table = path(report, "ata_smart_attributes", "table");
     if (table && table->is_array()) {
@@ -145,12 +174,8 @@ std::optional<double> temperatureOf(const Json& report, const std::map<std::stri
     auto it = attrs.find("Temperature_Celsius");
     if (it == attrs.end()) return std::nullopt;
     const SmartAttribute& a = it->second;
-    if (a.rawString) {
-        static const std::regex lead("^(\\d+(?:\\.\\d+)?)");
-        std::smatch m;
-        if (std::regex_search(*a.rawString, m, lead))
-            if (auto v = text::parseDouble(m.str(1))) return v;
-    }
+    if (a.rawString)
+        if (auto v = pattern::leadingDecimal(*a.rawString)) return v;
     if (a.rawValue && a.rawValue->is_number()) {
         double v = a.rawValue->get<double>();
         if (v < 150) return v;
@@ -208,11 +233,11 @@ std::vector<DiskSmart> DiskSmart::parse(std::string_view text, std::vector<std::
         piece = text::trim(piece);
         if (piece.empty()) continue;
         try {
-            Json report = Json::parse(piece);
+            Json report = parseRemoteJson(piece);
             if (!report.is_object()) throw std::invalid_argument("report is not a JSON object");
             const Json* name = path(report, "device", "name");
             std::string device = name && name->is_string() ? name->get<std::string>() : std::string();
-            if (!isWholeDisk(device)) continue;
+            if (!isSmartDisk(device)) continue;
             out.push_back(readReport(std::move(report), device));
         } catch (const std::exception& e) {
             if (warnings) warnings->push_back(std::string("DiskSmart parse: ") + e.what());

@@ -16,7 +16,11 @@ TEST(TemperaturesTest, ParsesZonesAndPrefersTheCpuPackage) {
         std::optional<double> first;
     };
     const Case cases[] = {
-        {"acpi zone and cpu package", "acpitz\nx86_pkg_temp", "27800\n45000", {{"acpitz", 27.8}, {"x86_pkg_temp", 45}}, 45},
+        {"acpi zone and cpu package",
+         "acpitz\nx86_pkg_temp",
+         "27800\n45000",
+         {{"acpitz", 27.8}, {"x86_pkg_temp", 45}},
+         45},
         {"empty", "", "", {}, std::nullopt},
         {"not a number skipped", "acpitz\ncpu_thermal", "abc\n51234", {{"cpu_thermal", 51.234}}, 51.234},
         {"empty lines skipped", "a\n\nc", "1000\n2000\n", {{"a", 1}}, 1},
