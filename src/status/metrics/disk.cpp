@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -486,12 +488,30 @@ std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
 
 DiskUsage DiskUsage::parse(const std::vector<Disk>& disks) {
     DiskUsage u;
-    std::vector<std::string> seen;
-    for (const Disk& d : disks) {
-        if (!_shouldCalc(d.path, d.mount)) continue;
-        std::string key = d.path + ":" + d.kname.value_or("unknown");
-        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
-        seen.push_back(std::move(key));
+    // A file system can stand in the tree more than once: a RAID or LVM
+    // volume under each of its members, a btrfs partition under its disk and
+    // at the top level, one file system on two devices. Each device (by
+    // kernel name, or path without one) and each file system (by UUID)
+    // counts once.
+    std::unordered_set<std::string_view> devices;
+    std::unordered_set<std::string_view> fileSystems;
+    // Walked with a stack of its own: a stored tree may be deeper than any
+    // listing lsblk prints.
+    std::vector<const Disk*> todo;
+    for (auto it = disks.rbegin(); it != disks.rend(); ++it)
+        todo.push_back(&*it);
+    while (!todo.empty()) {
+        const Disk& d = *todo.back();
+        todo.pop_back();
+        for (auto it = d.children.rbegin(); it != d.children.rend(); ++it)
+            todo.push_back(&*it);
+        // A whole disk, a partition table or an LVM member has no mount
+        // point: only the mounted file systems inside it hold sizes.
+        if (d.mount.empty() || !_shouldCalc(d.path, d.mount)) continue;
+        bool newDevice =
+            devices.insert(d.kname ? std::string_view(*d.kname) : std::string_view(d.path)).second;
+        bool newFileSystem = !d.uuid || d.uuid->empty() || fileSystems.insert(*d.uuid).second;
+        if (!newDevice || !newFileSystem) continue;
         u.used = saturatingAdd(u.used, d.used);
         u.size = saturatingAdd(u.size, d.size);
     }
@@ -568,25 +588,40 @@ DiskIO::getSpeed(std::string_view dev) const {
     return {bytes2Str(r->first) + "/s", bytes2Str(r->second) + "/s"};
 }
 
+void DiskIO::setSystem(SystemType system) {
+    if (system == system_) return;
+    system_ = system;
+    onUpdate();
+}
+
+bool DiskIO::countsInTotals(std::string_view dev) const {
+    if (system_ == SystemType::windows) return !dev.empty() && text::toLower(dev) != "_total";
+    // Partitions carry the same prefixes as their disks; counting both
+    // would double the totals.
+    for (std::string_view prefix : sectorPrefixes)
+        if (dev.starts_with(prefix)) return isWholeDisk(dev);
+    return false;
+}
+
 void DiskIO::onUpdate() {
     allBytes_ = {0, 0};
     if (pre().empty() || now().empty()) {
         allSpeed.reset();
         return;
     }
+    // The newest sample by name, so that the totals stay linear in the
+    // number of devices a server lists.
+    std::unordered_map<std::string_view, const DiskIOPiece*> nowByName;
+    nowByName.reserve(now().size());
+    for (const DiskIOPiece& p : now())
+        nowByName.try_emplace(p.dev, &p);
     for (const DiskIOPiece& p : pre()) {
-        bool counted = false;
-        for (std::string_view prefix : sectorPrefixes)
-            counted = counted || p.dev.starts_with(prefix);
-        // Partitions carry the same prefixes as their disks; counting both
-        // would double the totals.
-        if (!counted || !isWholeDisk(p.dev)) continue;
-        const Sample& n = now();
-        auto it = std::find_if(n.begin(), n.end(), [&](const DiskIOPiece& x) { return x.dev == p.dev; });
-        if (it == n.end()) continue;
-        std::int64_t dt = it->time - p.time;
-        allBytes_.first += counterRate(it->sectorsRead, p.sectorsRead, dt) * 512;
-        allBytes_.second += counterRate(it->sectorsWrite, p.sectorsWrite, dt) * 512;
+        if (!countsInTotals(p.dev)) continue;
+        auto it = nowByName.find(p.dev);
+        if (it == nowByName.end()) continue;
+        std::int64_t dt = it->second->time - p.time;
+        allBytes_.first += counterRate(it->second->sectorsRead, p.sectorsRead, dt) * 512;
+        allBytes_.second += counterRate(it->second->sectorsWrite, p.sectorsWrite, dt) * 512;
     }
     allSpeed = std::pair{bytes2Str(allBytes_.first) + "/s", bytes2Str(allBytes_.second) + "/s"};
 }

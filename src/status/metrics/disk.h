@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "status/metrics/time_seq.h"
+#include "status/system_type.h"
 
 // Mounted file systems, their totals and the disk I/O rates.
 namespace corvane {
@@ -44,7 +45,9 @@ struct DiskUsage {
 
     bool operator==(const DiskUsage&) const = default;
 
-    // Totals over the top-level list, each path:kname counted once.
+    // Totals over the mounted file systems of the whole tree (partitions,
+    // LVM, RAID and encrypted volumes under their disks) that `_shouldCalc`
+    // accepts; each device (kname, else path) and each UUID counted once.
     static DiskUsage parse(const std::vector<Disk>& disks);
 };
 
@@ -75,6 +78,13 @@ public:
     // until two non-empty samples exist.
     std::optional<std::pair<std::string, std::string>> allSpeed;
 
+    // The family whose disk names the samples carry: Linux counts its whole
+    // disks (isWholeDisk), Windows every physical disk but the "_Total"
+    // instance.
+    void setSystem(SystemType system);
+    SystemType system() const { return system_; }
+    bool countsInTotals(std::string_view dev) const;
+
     // Per-device rate text; a leading "/dev/" is ignored. (none, none) when
     // the device lacks one of the two samples.
     std::pair<std::optional<std::string>, std::optional<std::string>> getSpeed(std::string_view dev) const;
@@ -92,6 +102,7 @@ protected:
     void onUpdate() override;
 
 private:
+    SystemType system_ = SystemType::linux;
     std::pair<double, double> allBytes_{0, 0};
 };
 

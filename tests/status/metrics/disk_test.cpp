@@ -1,7 +1,12 @@
 #include "status/metrics/disk.h"
 
+#include "corpus_text.h"
+#include "status/script/script_constants.h"
+#include "status/script/status_cmd_type.h"
+
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace corvane {
@@ -33,7 +38,8 @@ TEST(DiskTest, LsblkDiskHoldsItsPartitions) {
     EXPECT_EQ(sda.children[0].usedPercent, 50);
     EXPECT_EQ(sda.children[0].uuid, "u1");
     EXPECT_EQ(sda.children[1].mount, "[SWAP]");
-    EXPECT_EQ(DiskUsage::parse(disks), (DiskUsage{0, 0}));
+    // The disk itself holds no file system: the total is its mounted partition.
+    EXPECT_EQ(DiskUsage::parse(disks), (DiskUsage{5242880, 10485760}));
 }
 
 TEST(DiskTest, MountedDeviceWithoutFsTypeStillCounts) {
@@ -140,6 +146,108 @@ TEST(DiskTest, DfTable) {
     EXPECT_EQ(disks[2].mount, "/mnt/ram");
     EXPECT_EQ(disks[3].path, "/dev/mapper/a-very-long-volume-name");
     EXPECT_EQ(disks[3].mount, "/data");
+}
+
+// One lsblk device: kname, fstype, mount point and sizes in MiB; children
+// follow in `kids`.
+std::string dev(const std::string& kname, const char* fstype, const char* mount, int sizeMiB, int usedMiB,
+                const char* uuid = nullptr, const std::string& kids = "") {
+    auto text = [](const char* v) { return v ? "\"" + std::string(v) + "\"" : std::string("null"); };
+    auto bytes = [&](int mib) {
+        return mount ? std::to_string(std::int64_t{mib} << 20) : std::string("null");
+    };
+    std::string d = R"({"kname": ")" + kname + R"(", "path": "/dev/)" + kname + R"(", "fstype": )" +
+                    text(fstype) + R"(, "mountpoint": )" + text(mount) + R"(, "fssize": )" + bytes(sizeMiB) +
+                    R"(, "fsused": )" + bytes(usedMiB) + R"(, "uuid": )" + text(uuid);
+    if (!kids.empty()) d += R"(, "children": [)" + kids + "]";
+    return d + "}";
+}
+
+struct TreeCase {
+    const char* what;
+    std::string devices; // the elements of "blockdevices"
+    DiskUsage want;      // in kB
+};
+
+constexpr std::int64_t MiB = 1024;
+
+class DiskUsageTreeTest : public testing::TestWithParam<TreeCase> {};
+
+TEST_P(DiskUsageTreeTest, SumsEveryMountedFileSystemOnce) {
+    std::vector<std::string> warnings;
+    auto disks = Disk::parse(R"({"blockdevices": [)" + GetParam().devices + "]}", &warnings);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(DiskUsage::parse(disks), GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiskUsageTreeTest,
+    testing::Values(
+        TreeCase{"partitions",
+                 dev("nvme0n1", nullptr, nullptr, 0, 0, nullptr,
+                     dev("nvme0n1p1", "vfat", "/boot/efi", 512, 6, "E1") + "," +
+                         dev("nvme0n1p2", "ext4", "/", 100, 40, "R1") + "," +
+                         dev("nvme0n1p3", "swap", "[SWAP]", 0, 0)),
+                 {46 * MiB, 612 * MiB}},
+        TreeCase{"LVM and crypt",
+                 dev("sda", nullptr, nullptr, 0, 0, nullptr,
+                     dev("sda1", "crypto_LUKS", nullptr, 0, 0, "C1",
+                         dev("dm-0", "LVM2_member", nullptr, 0, 0, "P1",
+                             dev("dm-1", "xfs", "/srv", 300, 100, "X1") + "," +
+                                 dev("dm-2", "ext4", "/var", 200, 50, "X2")))),
+                 {150 * MiB, 500 * MiB}},
+        TreeCase{"RAID under each member",
+                 dev("sdb", nullptr, nullptr, 0, 0, nullptr,
+                     dev("sdb1", "linux_raid_member", nullptr, 0, 0, "M1",
+                         dev("md127", "ext4", "/data", 1000, 300, "D1"))) +
+                     "," +
+                     dev("sdc", nullptr, nullptr, 0, 0, nullptr,
+                         dev("sdc1", "linux_raid_member", nullptr, 0, 0, "M1",
+                             dev("md127", "ext4", "/data", 1000, 300, "D1"))),
+                 {300 * MiB, 1000 * MiB}},
+        TreeCase{"one file system on two devices",
+                 dev("sdd", "btrfs", "/pool", 800, 200, "B1") + "," +
+                     dev("sde", "btrfs", "/pool", 800, 200, "B1"),
+                 {200 * MiB, 800 * MiB}},
+        TreeCase{"btrfs partition also at the top level",
+                 dev("vda", nullptr, nullptr, 0, 0, nullptr, dev("vda2", "btrfs", "/home", 64, 32, "H1")),
+                 {32 * MiB, 64 * MiB}},
+        TreeCase{"file systems that do not count",
+                 dev("loop0", "squashfs", "/snap/core/1", 50, 50, "S1") + "," +
+                     dev("zram0", "tmpfs", "/run", 100, 10) + "," +
+                     dev("vdb", nullptr, nullptr, 0, 0, nullptr, dev("vdb1", "overlay", "/var/lib/x", 70, 7)),
+                 {50 * MiB, 50 * MiB}},
+        TreeCase{"unmounted partition",
+                 dev("sdf", nullptr, nullptr, 0, 0, nullptr, dev("sdf1", "ext4", nullptr, 0, 0)),
+                 {0, 0}}),
+    [](const testing::TestParamInfo<TreeCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return name;
+    });
+
+// A large GPU server (synthetic): a partitioned NVMe root, three NVMe disks
+// with LVM volumes, four SATA disks with one partition each and four snap
+// loop mounts. Summing the top level alone gave only the loop mounts, all
+// full.
+TEST(DiskUsageTest, WholeTreeOfABigServer) {
+    const std::string out = test::corpusText("synthetic/synthetic_linux_status_busy_server_1.txt");
+    auto disks = Disk::parse(findInMap(StatusCmdType::disk, ScriptConstants::parseScriptOutput(out)));
+    EXPECT_EQ(DiskUsage::parse(disks), (DiskUsage{22138382336, 44420399716}));
+}
+
+TEST(DiskUsageTest, RealCapturesWithoutPartitions) {
+    struct Case {
+        const char* file;
+        DiskUsage want;
+    };
+    for (const Case& c : {Case{"linux/linux_status_refresh_1.txt", {17440304, 264212084}},
+                          Case{"linux/linux_status_loop_ext4.txt", {17563578, 264268121}}}) {
+        auto disks = Disk::parse(
+            findInMap(StatusCmdType::disk, ScriptConstants::parseScriptOutput(test::corpusText(c.file))));
+        EXPECT_EQ(DiskUsage::parse(disks), c.want) << c.file;
+    }
 }
 
 TEST(DiskUsageTest, CountsEachPathAndKnameOnce) {
