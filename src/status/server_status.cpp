@@ -63,6 +63,12 @@ ServerStatus InitStatus::status() {
 
 ServerStatus getStatus(ServerStatusUpdateReq req, StatusWarnings* warnings, std::optional<std::int64_t> now) {
     std::int64_t localNow = now ? *now : systemNow();
+    // Interface and disk names differ between the families, and so do the
+    // ones that count towards the totals; a record read back from its JSON
+    // takes the family from `system`.
+    req.status.system = req.system;
+    req.status.netSpeed.setSystem(req.system);
+    req.status.diskIO.setSystem(req.system);
     switch (req.system) {
     case SystemType::bsd:
         return _getBsdStatus(req, warnings);

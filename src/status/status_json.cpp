@@ -301,6 +301,8 @@ ServerStatus serverStatusFromJson(const ojson& j) {
     if (auto it = j.find("customCmds"); it != j.end())
         for (const auto& [k, v] : it->items())
             s.customCmds[k] = v.get<std::string>();
+    s.netSpeed.setSystem(s.system);
+    s.diskIO.setSystem(s.system);
     return s;
 }
 

@@ -50,11 +50,11 @@ private:
 };
 
 // The first record of each real interface, each name counted once.
-std::vector<const NetSpeedPart*> realParts(const std::vector<NetSpeedPart>& sample) {
+std::vector<const NetSpeedPart*> realParts(const NetSpeed& speed, const std::vector<NetSpeedPart>& sample) {
     std::vector<const NetSpeedPart*> parts;
     if (sample.size() <= smallSample) {
         for (const NetSpeedPart& p : sample)
-            if (NetSpeed::isRealIface(p.device) &&
+            if (speed.countsInTotals(p.device) &&
                 std::none_of(parts.begin(), parts.end(),
                              [&](const NetSpeedPart* q) { return q->device == p.device; }))
                 parts.push_back(&p);
@@ -62,7 +62,7 @@ std::vector<const NetSpeedPart*> realParts(const std::vector<NetSpeedPart>& samp
     }
     std::unordered_set<std::string_view> seen;
     for (const NetSpeedPart& p : sample)
-        if (NetSpeed::isRealIface(p.device) && seen.insert(p.device).second) parts.push_back(&p);
+        if (speed.countsInTotals(p.device) && seen.insert(p.device).second) parts.push_back(&p);
     return parts;
 }
 
@@ -167,6 +167,26 @@ bool NetSpeed::isRealIface(std::string_view name) {
     return false;
 }
 
+bool NetSpeed::isRealWindowsIface(std::string_view name) {
+    // Get-Counter prints instance names in lower case ("isatap.{guid}",
+    // "teredo tunneling pseudo-interface", "6to4 adapter", "software loopback
+    // interface 1"); other hosts may not.
+    std::string lower = text::toLower(name);
+    for (std::string_view pseudo : {"loopback", "isatap", "teredo", "6to4"})
+        if (text::contains(lower, pseudo)) return false;
+    return !lower.empty();
+}
+
+void NetSpeed::setSystem(SystemType system) {
+    if (system == system_) return;
+    system_ = system;
+    onUpdate();
+}
+
+bool NetSpeed::countsInTotals(std::string_view name) const {
+    return system_ == SystemType::windows ? isRealWindowsIface(name) : isRealIface(name);
+}
+
 std::size_t NetSpeed::deviceIdx(std::string_view name) const {
     const Sample& n = now();
     for (std::size_t i = 0; i < n.size(); ++i)
@@ -184,7 +204,7 @@ std::optional<double> NetSpeed::rate(std::string_view device, bool in) const {
     }
     NameIndex preByName(p);
     double sum = 0;
-    for (const NetSpeedPart* part : realParts(n))
+    for (const NetSpeedPart* part : realParts(*this, n))
         sum += partRate(*part, preByName.find(part->device), in);
     return sum;
 }
@@ -198,7 +218,7 @@ std::optional<double> NetSpeed::total(std::string_view device, bool in) const {
         return static_cast<double>(in ? part.bytesIn : part.bytesOut);
     }
     double sum = 0;
-    for (const NetSpeedPart* part : realParts(n))
+    for (const NetSpeedPart* part : realParts(*this, n))
         sum += static_cast<double>(in ? part->bytesIn : part->bytesOut);
     return sum;
 }
@@ -234,7 +254,7 @@ void NetSpeed::onUpdate() {
     realIfaces_.clear();
     for (const NetSpeedPart& part : now()) {
         devices_.push_back(part.device);
-        if (isRealIface(part.device)) realIfaces_.push_back(part.device);
+        if (countsInTotals(part.device)) realIfaces_.push_back(part.device);
     }
     // The four sums of sizeIn(), sizeOut(), speedIn() and speedOut() in one
     // pass over the real interfaces.
@@ -247,7 +267,7 @@ void NetSpeed::onUpdate() {
     }
     NameIndex preByName(p);
     double totalIn = 0, totalOut = 0, rateIn = 0, rateOut = 0;
-    for (const NetSpeedPart* part : realParts(n)) {
+    for (const NetSpeedPart* part : realParts(*this, n)) {
         const NetSpeedPart* before = preByName.find(part->device);
         totalIn += static_cast<double>(part->bytesIn);
         totalOut += static_cast<double>(part->bytesOut);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "status/metrics/time_seq.h"
+#include "status/system_type.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +56,15 @@ public:
 
     // Interfaces whose traffic counts towards the totals (eth, wlan, en, ww, wl).
     static bool isRealIface(std::string_view name);
+    // The same for the instance names of Windows' network counters: every
+    // adapter but the loopback and the isatap, Teredo and 6to4 tunnels.
+    static bool isRealWindowsIface(std::string_view name);
+
+    // The family whose interface names the samples carry (Linux and BSD name
+    // them alike); the totals count the real interfaces of that family.
+    void setSystem(SystemType system);
+    SystemType system() const { return system_; }
+    bool countsInTotals(std::string_view name) const;
 
     const std::vector<std::string>& devices() const { return devices_; }
     const std::vector<std::string>& realIfaces() const { return realIfaces_; }
@@ -88,6 +98,7 @@ private:
     std::optional<double> rate(std::string_view device, bool in) const;
     std::optional<double> total(std::string_view device, bool in) const;
 
+    SystemType system_ = SystemType::linux;
     std::vector<std::string> devices_;
     std::vector<std::string> realIfaces_;
     NetSpeedCachedVals cachedVals_;

@@ -94,6 +94,29 @@ TEST(WindowsStatusTest, TwoRefreshesOfCrLfOutput) {
     EXPECT_EQ(s2.netSpeed.now()[0].bytesOut, 1500u);
     EXPECT_EQ(s2.diskIO.now()[0].sectorsRead, 3000u);
     EXPECT_EQ(s2.diskIO.now()[0].sectorsWrite, 0u);
+    // The totals count the Windows adapters and physical disks, "_total"
+    // only once through its disks; a record read back from its JSON agrees.
+    for (const ServerStatus& s : {s2, serverStatusFromJson(toJson(s2))}) {
+        EXPECT_EQ(s.netSpeed.rateIn(), 1000.0);
+        EXPECT_EQ(s.netSpeed.rateOut(), 500.0);
+        EXPECT_EQ(s.netSpeed.totalIn(), 3000.0);
+        EXPECT_EQ(s.netSpeed.realIfaces().size(), 2u);
+        EXPECT_EQ(s.diskIO.allSpeedBytes(), (std::pair<double, double>{512000, 0}));
+    }
+}
+
+TEST(WindowsParserTest, RealInterfaceNames) {
+    struct Case {
+        const char* name;
+        bool real;
+    };
+    for (const Case& c : {Case{"intel[r] ethernet connection [7] i219-lm", true},
+                          Case{"hyper-v virtual ethernet adapter", true}, Case{"wi-fi 2", true},
+                          Case{"isatap.{5b2a3c4d-0000-4000-8000-00aa00bb00cc}", false},
+                          Case{"teredo tunneling pseudo-interface", false}, Case{"6to4 adapter", false},
+                          Case{"Software Loopback Interface 1", false},
+                          Case{"Microsoft ISATAP Adapter #2", false}, Case{"", false}})
+        EXPECT_EQ(NetSpeed::isRealWindowsIface(c.name), c.real) << c.name;
 }
 
 TEST(WindowsParserTest, CpuSingleObjectAndErrors) {
