@@ -15,7 +15,7 @@ namespace {
 using Json = nlohmann::json;
 
 // Whole physical disks only; partitions and loop devices say nothing new
-// about the hardware. SATA, IDE and virtio disks count with a one-letter
+// about the hardware. SATA, IDE, virtio and Xen disks count with a one-letter
 // suffix (sda, hdb, vdc, xvdd); NVMe namespaces and MMC cards as the kernel
 // names their whole devices.
 bool isSmartDisk(std::string_view name) {
