@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,12 @@ struct Registry {
     std::vector<std::pair<Subscription, std::shared_ptr<const Listener>>> listeners;
     Subscription nextId = 1;
     std::atomic<int> rootLevel{static_cast<int>(Level::Info)};
+    // Records of start-up that came before anyone listened (the store's
+    // fallback and migration warnings are logged before the diagnostics log
+    // subscribes). Held until the first subscriber, which gets them all.
+    bool anyoneSubscribed = false;
+    std::deque<Record> early;
+    std::size_t earlyDropped = 0;
 };
 
 Registry& registry() {
@@ -37,24 +44,36 @@ bool dropped(Level level) {
     return static_cast<int>(level) < registry().rootLevel.load(std::memory_order_relaxed);
 }
 
-void deliver(const Record& record) {
+void call(const Listener& listener, const Record& record) {
+    try {
+        listener(record);
+    } catch (const std::exception& e) {
+        // Logging the failure would reach the same listener again.
+        std::fprintf(stderr, "log listener failed: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "log listener failed\n");
+    }
+}
+
+void deliver(Record record) {
+    auto& reg = registry();
     std::vector<std::shared_ptr<const Listener>> snapshot;
     {
-        std::lock_guard lock(registry().mutex);
-        snapshot.reserve(registry().listeners.size());
-        for (const auto& entry : registry().listeners)
+        std::lock_guard lock(reg.mutex);
+        if (!reg.anyoneSubscribed) {
+            reg.early.push_back(std::move(record));
+            if (reg.early.size() > maxEarlyRecords) {
+                reg.early.pop_front();
+                ++reg.earlyDropped;
+            }
+            return;
+        }
+        snapshot.reserve(reg.listeners.size());
+        for (const auto& entry : reg.listeners)
             snapshot.push_back(entry.second);
     }
-    for (const auto& listener : snapshot) {
-        try {
-            (*listener)(record);
-        } catch (const std::exception& e) {
-            // Logging the failure would reach the same listener again.
-            std::fprintf(stderr, "log listener failed: %s\n", e.what());
-        } catch (...) {
-            std::fprintf(stderr, "log listener failed\n");
-        }
-    }
+    for (const auto& listener : snapshot)
+        call(*listener, record);
 }
 
 } // namespace
@@ -95,7 +114,7 @@ void Logger::log(Level level, std::string message, std::optional<std::string> er
     record.message = std::move(message);
     record.error = std::move(error);
     record.stackTrace = std::move(stackTrace);
-    deliver(record);
+    deliver(std::move(record));
 }
 
 void Logger::debug(std::string message, std::optional<std::string> error) {
@@ -129,9 +148,32 @@ Level rootLevel() {
 
 Subscription subscribe(std::function<void(const Record&)> listener) {
     auto& reg = registry();
-    std::lock_guard lock(reg.mutex);
-    const Subscription id = reg.nextId++;
-    reg.listeners.emplace_back(id, std::make_shared<const Listener>(std::move(listener)));
+    auto shared = std::make_shared<const Listener>(std::move(listener));
+    std::deque<Record> early;
+    std::size_t earlyDropped = 0;
+    Subscription id = 0;
+    {
+        std::lock_guard lock(reg.mutex);
+        id = reg.nextId++;
+        reg.listeners.emplace_back(id, shared);
+        if (!reg.anyoneSubscribed) {
+            reg.anyoneSubscribed = true;
+            early.swap(reg.early);
+            earlyDropped = std::exchange(reg.earlyDropped, 0);
+        }
+    }
+    // Delivered outside the lock so the listener may log; a record another
+    // thread logs meanwhile can reach it before the held ones.
+    if (earlyDropped > 0) {
+        Record gap;
+        gap.level = Level::Warning;
+        gap.loggerName = "Root";
+        gap.message = std::to_string(earlyDropped) + " earlier records were dropped";
+        gap.time = early.front().time;
+        call(*shared, gap);
+    }
+    for (const Record& record : early)
+        call(*shared, record);
     return id;
 }
 

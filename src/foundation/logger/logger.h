@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,6 +56,13 @@ Level rootLevel();
 using Subscription = int;
 // Subscribers are called for every record of every logger, on the thread
 // that logged it, in subscription order. Thread-safe.
+//
+// Records logged before the first subscription of the process are held (the
+// last maxEarlyRecords of them) and handed to that first subscriber, in
+// order, from within subscribe; when some had to be let go, a warning saying
+// how many comes first. Later subscribers see only what is logged after they
+// subscribed.
+inline constexpr std::size_t maxEarlyRecords = 1000;
 Subscription subscribe(std::function<void(const Record&)> listener);
 void unsubscribe(Subscription id);
 

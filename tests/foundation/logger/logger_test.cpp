@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -76,4 +78,45 @@ TEST(Logger, ListenersRunInOrderAndMayLogOrUnsubscribe) {
     unsubscribe(second);
     setRootLevel(Level::Info);
     EXPECT_EQ(seen, (std::vector<std::string>{"1:outer", "2:inner", "2:outer"}));
+}
+
+// What start-up logs before the diagnostics log subscribes reaches it. The
+// held records belong to a process in which nobody has subscribed yet, so the
+// check runs in a fresh run of this binary (the threadsafe death-test style
+// starts one); it exits 0 when every expectation holds.
+TEST(LoggerDeathTest, RecordsBeforeTheFirstSubscriberReachItInOrder) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            constexpr int extra = 5;
+            for (int i = 0; i < static_cast<int>(maxEarlyRecords) + extra; ++i)
+                Logger::app().warning("early " + std::to_string(i));
+            Logger::app().debug("below the root level");
+            std::vector<Record> first;
+            std::vector<Record> second;
+            subscribe([&](const Record& r) { first.push_back(r); });
+            subscribe([&](const Record& r) { second.push_back(r); });
+            Logger::app().error("late");
+
+            std::vector<std::string> problems;
+            const auto expect = [&](bool ok, const std::string& what) {
+                if (!ok) problems.push_back(what);
+            };
+            expect(first.size() == maxEarlyRecords + 2, "first got " + std::to_string(first.size()));
+            if (first.size() == maxEarlyRecords + 2) {
+                expect(first[0].level == Level::Warning && first[0].loggerName == "Root" &&
+                           first[0].message == "5 earlier records were dropped",
+                       "gap: " + first[0].message);
+                expect(first[1].message == "early 5", "oldest kept: " + first[1].message);
+                expect(first[maxEarlyRecords].message == "early 1004",
+                       "newest kept: " + first[maxEarlyRecords].message);
+                expect(first.back().message == "late", "live: " + first.back().message);
+            }
+            expect(second.size() == 1 && second[0].message == "late",
+                   "second got " + std::to_string(second.size()));
+            for (const auto& p : problems)
+                std::fprintf(stderr, "%s\n", p.c_str());
+            std::exit(problems.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
