@@ -1,5 +1,6 @@
 #include "foundation/debug/debug_provider.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace corvane {
@@ -65,6 +66,7 @@ void DebugProvider::append(const QString& line, QList<DebugEntry> added) {
     {
         std::lock_guard lock(mutex_);
         lines_.append(line);
+        appended_ += static_cast<std::uint64_t>(added.size());
         entries_.append(std::move(added));
         if (lines_.size() > maxCount) lines_.remove(0, lines_.size() - maxCount);
         if (entries_.size() > maxCount) entries_.remove(0, entries_.size() - maxCount);
@@ -82,7 +84,17 @@ QList<DebugEntry> DebugProvider::entries() const {
     return entries_;
 }
 
-bool DebugProvider::copy() const {
+DebugProvider::Tail DebugProvider::tail(std::uint64_t from) const {
+    std::lock_guard lock(mutex_);
+    Tail out;
+    out.end = appended_;
+    out.first = appended_ - static_cast<std::uint64_t>(entries_.size());
+    const std::uint64_t start = std::max(from, out.first);
+    if (start < out.end) out.entries = entries_.mid(static_cast<qsizetype>(start - out.first));
+    return out;
+}
+
+bool DebugProvider::copy(const QString& heading) const {
     std::shared_ptr<Clipboard> clipboard;
     QString text;
     {
@@ -90,6 +102,7 @@ bool DebugProvider::copy() const {
         clipboard = clipboard_;
         text = lines_.join(QLatin1Char('\n'));
     }
+    if (!heading.isEmpty()) text = text.isEmpty() ? heading : heading + QStringLiteral("\n\n") + text;
     if (!clipboard) return false;
     clipboard->setText(text);
     return true;

@@ -63,9 +63,23 @@ public:
     QStringList lines() const;
     QList<DebugEntry> entries() const;
 
-    // Puts every line, joined with line feeds, on the clipboard. False when no
-    // clipboard is installed.
-    bool copy() const;
+    // Every entry ever added has a running number, counted from 0 for the
+    // process. A view that holds the entries up to `end` of an earlier tail
+    // asks for the ones after it: it gets those still kept, and `first`, the
+    // number of the oldest kept entry (everything before it was trimmed or
+    // cleared). A view can so follow the log by inserting and removing rows
+    // instead of reloading it, however the changes were batched.
+    struct Tail {
+        QList<DebugEntry> entries;
+        std::uint64_t first = 0;
+        std::uint64_t end = 0;
+    };
+    Tail tail(std::uint64_t from) const;
+
+    // Puts every line, joined with line feeds, on the clipboard, after
+    // `heading` and an empty line when one is given. False when no clipboard
+    // is installed.
+    bool copy(const QString& heading = {}) const;
     void clear();
 
     void setClipboard(std::shared_ptr<Clipboard> clipboard);
@@ -82,6 +96,7 @@ private:
     mutable std::mutex mutex_;
     QStringList lines_;
     QList<DebugEntry> entries_;
+    std::uint64_t appended_ = 0;
     std::shared_ptr<Clipboard> clipboard_;
 };
 

@@ -137,3 +137,55 @@ TEST(Print, ConsoleLineOfARecord) {
     EXPECT_EQ(consoleLine(record(log::Level::Warning)), "[App][WARNING] msg");
     EXPECT_EQ(consoleLine(record(log::Level::Error, "boom", "#0 main")), "[App][ERROR] msg\nboom\n#0 main");
 }
+
+TEST(DebugProvider, TailGivesTheEntriesAfterAPointThatAreStillKept) {
+    DebugProvider provider;
+    EXPECT_EQ(provider.tail(0).end, 0u);
+    for (int i = 0; i < 30; ++i)
+        provider.addString(QString::number(i)); // two entries each
+    struct Case {
+        std::uint64_t from;
+        std::uint64_t first;
+        qsizetype count;
+        const char* firstText;
+    };
+    const Case cases[] = {{0, 0, 60, "\n0"}, {58, 0, 2, "\n29"}, {60, 0, 0, nullptr}, {70, 0, 0, nullptr}};
+    for (const auto& c : cases) {
+        const auto tail = provider.tail(c.from);
+        EXPECT_EQ(tail.first, c.first) << c.from;
+        EXPECT_EQ(tail.end, 60u) << c.from;
+        ASSERT_EQ(tail.entries.size(), c.count) << c.from;
+        if (c.firstText) {
+            EXPECT_EQ(tail.entries.front().text, QString::fromLatin1(c.firstText)) << c.from;
+        }
+    }
+
+    // Past the cap the oldest are gone: a reader far behind gets what is kept.
+    for (int i = 30; i < 80; ++i)
+        provider.addString(QString::number(i));
+    auto tail = provider.tail(10);
+    EXPECT_EQ(tail.first, 60u);
+    EXPECT_EQ(tail.end, 160u);
+    ASSERT_EQ(tail.entries.size(), 100);
+    EXPECT_EQ(tail.entries.front().text, QStringLiteral("\n30"));
+
+    // Clearing keeps the count running: nothing is kept before the clear.
+    provider.clear();
+    provider.addString(QStringLiteral("after"));
+    tail = provider.tail(150);
+    EXPECT_EQ(tail.first, 160u);
+    EXPECT_EQ(tail.end, 162u);
+    ASSERT_EQ(tail.entries.size(), 2);
+    EXPECT_EQ(tail.entries.front().text, QStringLiteral("\nafter"));
+}
+
+TEST(DebugProvider, CopyPutsAHeadingBeforeTheLines) {
+    DebugProvider provider;
+    auto clipboard = std::make_shared<FakeClipboard>();
+    provider.setClipboard(clipboard);
+    EXPECT_TRUE(provider.copy(QStringLiteral("Could not open")));
+    EXPECT_EQ(clipboard->text, QStringLiteral("Could not open"));
+    provider.addString(QStringLiteral("a"));
+    EXPECT_TRUE(provider.copy(QStringLiteral("Could not open")));
+    EXPECT_EQ(clipboard->text, QStringLiteral("Could not open\n\n") + provider.lines().front());
+}
