@@ -2,14 +2,16 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace corvane::ui {
 
 DebugLogModel::DebugLogModel(DebugProvider& provider, QObject* parent)
     : QAbstractListModel(parent), provider_(provider) {
     // Workers log too: the provider signals on their thread, the model
-    // reloads on its own.
-    connect(&provider_, &DebugProvider::changed, this, &DebugLogModel::reload, Qt::QueuedConnection);
-    reload();
+    // catches up on its own.
+    connect(&provider_, &DebugProvider::changed, this, &DebugLogModel::catchUp, Qt::QueuedConnection);
+    catchUp();
 }
 
 int DebugLogModel::rowCount(const QModelIndex& parent) const {
@@ -45,11 +47,27 @@ QHash<int, QByteArray> DebugLogModel::roleNames() const {
     return {{KindRole, "kind"}, {HeaderRole, "header"}, {ColorRole, "entryColor"}, {TextRole, "text"}};
 }
 
-void DebugLogModel::reload() {
-    beginResetModel();
-    entries_ = provider_.entries();
-    endResetModel();
-    Q_EMIT countChanged();
+void DebugLogModel::catchUp() {
+    DebugProvider::Tail tail = provider_.tail(end_);
+    const int before = count();
+    // Rows older than the provider's oldest entry were trimmed or cleared
+    // there; the rows held are numbered end_ - count() up to end_.
+    const std::uint64_t held = end_ - static_cast<std::uint64_t>(before);
+    const auto gone =
+        static_cast<int>(std::min<std::uint64_t>(before, tail.first > held ? tail.first - held : 0));
+    if (gone > 0) {
+        beginRemoveRows({}, 0, gone - 1);
+        entries_.remove(0, gone);
+        endRemoveRows();
+    }
+    if (!tail.entries.isEmpty()) {
+        const int at = count();
+        beginInsertRows({}, at, at + static_cast<int>(tail.entries.size()) - 1);
+        entries_.append(std::move(tail.entries));
+        endInsertRows();
+    }
+    end_ = tail.end;
+    if (count() != before) Q_EMIT countChanged();
 }
 
 } // namespace corvane::ui

@@ -24,67 +24,8 @@ AppPage {
         }
     ]
 
-    Rectangle {
+    DebugLogView {
         anchors.fill: parent
-        color: "black"
-
-        ListView {
-            id: list
-            objectName: "debugList"
-            anchors.fill: parent
-            anchors.margins: 10
-            clip: true
-            model: Shell.debugLog
-            ScrollBar.vertical: ScrollBar {}
-            onCountChanged: if (atYEnd || count < 2) positionViewAtEnd()
-            delegate: Loader {
-                id: entry
-                width: ListView.view.width
-                required property string kind
-                required property string header
-                required property color entryColor
-                required property string text
-                sourceComponent: kind === "spacer" ? spacer : kind === "trace" ? trace : headerEntry
-
-                Component {
-                    id: spacer
-                    Item { height: 13 }
-                }
-                Component {
-                    id: headerEntry
-                    Text {
-                        width: list.width
-                        wrapMode: Text.WrapAnywhere
-                        textFormat: Text.StyledText
-                        font.family: "monospace"
-                        font.pixelSize: 12
-                        color: "white"
-                        text: "<font color=\"" + entry.entryColor + "\">" + htmlEscape(entry.header) + "</font><br>"
-                              + htmlEscape(entry.text).replace(/\n/g, "<br>")
-                        function htmlEscape(s) {
-                            return s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                        }
-                    }
-                }
-                Component {
-                    id: trace
-                    Flickable {
-                        width: list.width
-                        height: traceText.implicitHeight
-                        contentWidth: traceText.implicitWidth
-                        flickableDirection: Flickable.HorizontalFlick
-                        clip: true
-                        Text {
-                            id: traceText
-                            text: entry.text
-                            font.family: "monospace"
-                            font.pixelSize: 12
-                            color: "white"
-                        }
-                    }
-                }
-            }
-        }
     }
 
     Dialog {
