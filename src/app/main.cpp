@@ -20,10 +20,11 @@ int main(int argc, char* argv[]) {
     }};
     corvane::Startup startup(std::move(config));
     return corvane::ui::runApp(argc, argv,
-                               {[&startup] { startup._initApp(); },
-                                []() -> corvane::SettingStore* {
+                               {.initApp = [&startup] { startup._initApp(); },
+                                .settingStore = []() -> corvane::SettingStore* {
                                     corvane::SettingStore& store = corvane::Stores::setting();
                                     return store.isReady() ? &store : nullptr;
                                 },
-                                [&servers] { return servers; }});
+                                .serverProvider = [&servers] { return servers; },
+                                .setupDebug = &corvane::Startup::_setupDebug});
 }

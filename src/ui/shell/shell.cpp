@@ -56,6 +56,12 @@ void Shell::applyLocale() {
     translations_.use(l10n::chooseLocale(settings_.locale(), deviceLocales_));
 }
 
+void Shell::setStartupError(const QString& message) {
+    if (message == startupError_) return;
+    startupError_ = message;
+    Q_EMIT startupErrorChanged();
+}
+
 void Shell::setDeviceLocales(QStringList locales) {
     deviceLocales_ = std::move(locales);
     applyLocale();

@@ -42,6 +42,7 @@ class Shell : public QObject {
     Q_PROPERTY(QString appName READ appName CONSTANT)
     Q_PROPERTY(int build READ build CONSTANT)
     Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
+    Q_PROPERTY(QString startupError READ startupError NOTIFY startupErrorChanged)
 
 public:
     struct Deps {
@@ -72,6 +73,10 @@ public:
     QString appName() const { return QStringLiteral("Corvane"); }
     int build() const { return 1206; }
     static bool isDesktop();
+    // Why start-up stopped, as the failing step put it; set before the
+    // start-up error window loads.
+    QString startupError() const { return startupError_; }
+    void setStartupError(const QString& message);
 
     // The root view's rebuild (the app node was notified): theme and language
     // from the settings again.
@@ -81,6 +86,9 @@ public:
     // Device locales as the platform lists them ("de-DE", ...); tests set
     // them.
     void setDeviceLocales(QStringList locales);
+
+Q_SIGNALS:
+    void startupErrorChanged();
 
 private:
     static inline Shell* instance_ = nullptr;
@@ -92,6 +100,7 @@ private:
     DebugLogModel debugLog_;
     std::unique_ptr<HomeController> home_;
     QStringList deviceLocales_;
+    QString startupError_;
     std::uint64_t appListener_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // Renders the home screen (and two routed pages) at phone, tablet and
-// desktop widths in the light, dark and pure-black themes to PNG files, and
-// fails when a page does not load or comes out empty.
+// desktop widths in the light, dark and pure-black themes, and the window of
+// a failed start-up, to PNG files, and fails when a page does not load or
+// comes out empty.
 
 #include "foundation/debug/debug_provider.h"
 #include "ui/platform/bio_auth.h"
@@ -20,6 +21,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(CorvanePlugin)
 
@@ -41,6 +43,8 @@ struct Shot {
     int themeMode;
     QString route; // empty: the home screen
     QString locale;
+    // Set: the window of a failed start-up, with this message.
+    QString startupError = {};
 };
 
 // Enough different colours that something was drawn besides the background.
@@ -73,8 +77,17 @@ bool takeShot(const Shot& shot, const QString& dir) {
     if (shot.route == "/debug") {
         corvane::DebugProvider::instance().addString(QStringLiteral("Screenshot of the diagnostics log"));
     }
+    static bool heldRecordAdded = false;
+    if (!shot.startupError.isEmpty() && !std::exchange(heldRecordAdded, true)) {
+        corvane::log::Record held;
+        held.level = corvane::log::Level::Warning;
+        held.loggerName = "SecureStore";
+        held.message = "The credential store did not answer; trying the key file";
+        corvane::DebugProvider::instance().addLog(held);
+    }
     Shell shell({settings, bio, wake, services, corvane::DebugProvider::instance(), 0, false});
     shell.theme()->setSystemDark(false);
+    shell.setStartupError(shot.startupError);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -83,7 +96,9 @@ bool takeShot(const Shot& shot, const QString& dir) {
         for (const QQmlError& w : warnings)
             problems << w.toString();
     });
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Corvane/qml/app/AppWindow.qml")));
+    engine.load(shot.startupError.isEmpty()
+                    ? QUrl(QStringLiteral("qrc:/qt/qml/Corvane/qml/app/AppWindow.qml"))
+                    : QUrl(QStringLiteral("qrc:/qt/qml/Corvane/qml/startup/StartupErrorWindow.qml")));
     auto* window =
         engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     if (!window) {
@@ -148,6 +163,10 @@ int main(int argc, char** argv) {
     shots.append({"settings_phone_dark_390", 390, 844, 2, "/settings", {}});
     shots.append({"debug_tablet_light_900", 900, 1100, 1, "/debug", {}});
     shots.append({"home_desktop_light_ja_1400", 1400, 900, 1, {}, "ja"});
+    const QString unreachable = QStringLiteral("The secure store that holds Corvane's key is not reachable: "
+                                               "org.freedesktop.DBus.Error.ServiceUnknown");
+    shots.append({"startup_error_phone_dark_390", 390, 844, 2, {}, {}, unreachable});
+    shots.append({"startup_error_desktop_light_de_1400", 1400, 900, 1, {}, "de", unreachable});
 
     int failures = 0;
     for (const Shot& shot : shots) {

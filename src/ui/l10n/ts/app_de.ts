@@ -35,6 +35,14 @@
         <source>Made with ❤️ by %1</source>
         <translation>Mit ❤️ gemacht von %1</translation>
     </message>
+    <message id="startupFailed">
+        <source>Corvane could not start</source>
+        <translation>Corvane konnte nicht starten</translation>
+    </message>
+    <message id="startupFailedTip">
+        <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
+        <translation>Es wurde nichts geändert. Beheben Sie die unten genannte Ursache und starten Sie Corvane erneut.</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1 % von %2</translation>

@@ -35,6 +35,14 @@
         <source>Made with ❤️ by %1</source>
         <translation>Made with ❤️ by %1</translation>
     </message>
+    <message id="startupFailed">
+        <source>Corvane could not start</source>
+        <translation>Corvane could not start</translation>
+    </message>
+    <message id="startupFailedTip">
+        <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
+        <translation>Nothing was changed. Fix the cause below and start Corvane again.</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1% of %2</translation>

@@ -35,6 +35,14 @@
         <source>Made with ❤️ by %1</source>
         <translation>Hecho con ❤️ por %1</translation>
     </message>
+    <message id="startupFailed">
+        <source>Corvane could not start</source>
+        <translation>Corvane no pudo iniciarse</translation>
+    </message>
+    <message id="startupFailedTip">
+        <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
+        <translation>No se ha cambiado nada. Corrija la causa indicada abajo y vuelva a iniciar Corvane.</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1 % de %2</translation>

@@ -35,6 +35,14 @@
         <source>Made with ❤️ by %1</source>
         <translation>Fait avec ❤️ par %1</translation>
     </message>
+    <message id="startupFailed">
+        <source>Corvane could not start</source>
+        <translation>Corvane n'a pas pu démarrer</translation>
+    </message>
+    <message id="startupFailedTip">
+        <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
+        <translation>Rien n'a été modifié. Corrigez la cause indiquée ci-dessous, puis relancez Corvane.</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1 % de %2</translation>

@@ -35,6 +35,14 @@
         <source>Made with ❤️ by %1</source>
         <translation>Dibuat dengan ❤️ oleh %1</translation>
     </message>
+    <message id="startupFailed">
+        <source>Corvane could not start</source>
+        <translation>Corvane tidak dapat dijalankan</translation>
+    </message>
+    <message id="startupFailedTip">
+        <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
+        <translation>Tidak ada yang diubah. Perbaiki penyebab di bawah ini, lalu jalankan Corvane lagi.</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1% dari %2</translation>

@@ -35,6 +35,14 @@
         <source>Made with ❤️ by %1</source>
         <translation>%1 が ❤️ を込めて作りました</translation>
     </message>
+    <message id="startupFailed">
+        <source>Corvane could not start</source>
+        <translation>Corvane を起動できませんでした</translation>
+    </message>
+    <message id="startupFailedTip">
+        <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
+        <translation>何も変更されていません。下記の原因を解消してから、Corvane をもう一度起動してください。</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%2 の %1%</translation>

@@ -35,6 +35,14 @@
         <source>Made with ❤️ by %1</source>
         <translation>Met ❤️ gemaakt door %1</translation>
     </message>
+    <message id="startupFailed">
+        <source>Corvane could not start</source>
+        <translation>Corvane kon niet starten</translation>
+    </message>
+    <message id="startupFailedTip">
+        <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
+        <translation>Er is niets gewijzigd. Los de hieronder vermelde oorzaak op en start Corvane opnieuw.</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1% van %2</translation>

@@ -35,6 +35,14 @@
         <source>Made with ❤️ by %1</source>
         <translation>Feito com ❤️ por %1</translation>
     </message>
+    <message id="startupFailed">
+        <source>Corvane could not start</source>
+        <translation>Não foi possível iniciar o Corvane</translation>
+    </message>
+    <message id="startupFailedTip">
+        <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
+        <translation>Nada foi alterado. Corrija a causa indicada abaixo e inicie o Corvane novamente.</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1% de %2</translation>

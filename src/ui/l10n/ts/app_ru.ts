@@ -35,6 +35,14 @@
         <source>Made with ❤️ by %1</source>
         <translation>Сделано с ❤️ — %1</translation>
     </message>
+    <message id="startupFailed">
+        <source>Corvane could not start</source>
+        <translation>Не удалось запустить Corvane</translation>
+    </message>
+    <message id="startupFailedTip">
+        <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
+        <translation>Ничего не изменено. Устраните указанную ниже причину и запустите Corvane снова.</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1% из %2</translation>

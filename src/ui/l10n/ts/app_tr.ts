@@ -35,6 +35,14 @@
         <source>Made with ❤️ by %1</source>
         <translation>%1 tarafından ❤️ ile yapıldı</translation>
     </message>
+    <message id="startupFailed">
+        <source>Corvane could not start</source>
+        <translation>Corvane başlatılamadı</translation>
+    </message>
+    <message id="startupFailedTip">
+        <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
+        <translation>Hiçbir şey değiştirilmedi. Aşağıda belirtilen sorunu giderip Corvane uygulamasını yeniden başlatın.</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%2 boyutunun %%1 kadarı</translation>

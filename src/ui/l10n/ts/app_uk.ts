@@ -35,6 +35,14 @@
         <source>Made with ❤️ by %1</source>
         <translation>Зроблено з ❤️ — %1</translation>
     </message>
+    <message id="startupFailed">
+        <source>Corvane could not start</source>
+        <translation>Не вдалося запустити Corvane</translation>
+    </message>
+    <message id="startupFailedTip">
+        <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
+        <translation>Нічого не змінено. Усуньте вказану нижче причину й запустіть Corvane знову.</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1% з %2</translation>

@@ -35,6 +35,14 @@
         <source>Made with ❤️ by %1</source>
         <translation>由 %1 用 ❤️ 制作</translation>
     </message>
+    <message id="startupFailed">
+        <source>Corvane could not start</source>
+        <translation>Corvane 无法启动</translation>
+    </message>
+    <message id="startupFailedTip">
+        <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
+        <translation>未做任何更改。请排除下方所示的原因，然后重新启动 Corvane。</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%2 的 %1%</translation>

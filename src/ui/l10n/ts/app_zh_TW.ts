@@ -35,6 +35,14 @@
         <source>Made with ❤️ by %1</source>
         <translation>由 %1 用 ❤️ 製作</translation>
     </message>
+    <message id="startupFailed">
+        <source>Corvane could not start</source>
+        <translation>Corvane 無法啟動</translation>
+    </message>
+    <message id="startupFailedTip">
+        <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
+        <translation>未做任何變更。請排除下方所示的原因，然後重新啟動 Corvane。</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%2 的 %1%</translation>
