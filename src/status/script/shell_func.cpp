@@ -1,5 +1,7 @@
 #include "status/script/shell_func.h"
 
+#include <stdexcept>
+
 #include "status/script/shell_quote.h"
 
 namespace corvane::ShellFuncX {
@@ -44,6 +46,7 @@ std::optional<ShellFunc> fromName(std::string_view n) {
 std::string exec(ShellFunc func, std::string_view scriptPath, SystemType systemType) {
     std::string out;
     if (systemType == SystemType::windows) {
+        if (auto problem = ShellQuote::windowsPathProblem(scriptPath)) throw std::invalid_argument(*problem);
         out = "powershell -ExecutionPolicy Bypass -File \"";
         out.append(scriptPath).append("\" -");
     } else {

@@ -32,6 +32,8 @@ std::string_view flag(ShellFunc func);
 // (see ShellFuncManager::getScriptPath).
 //   linux, bsd: sh <path> -<flag>   (the path as one shell word, unquoted when safe)
 //   windows:    powershell -ExecutionPolicy Bypass -File "<path>" -<flag>
+// Throws std::invalid_argument for a Windows path that cannot be quoted
+// safely (ShellQuote::windowsPathProblem).
 std::string exec(ShellFunc func, std::string_view scriptPath, SystemType systemType);
 
 } // namespace ShellFuncX

@@ -269,6 +269,42 @@ TEST_P(ScriptExecTest, InstallRefusesADirectoryOfAnotherUser) {
     }
 }
 
+TEST_P(ScriptExecTest, HostileDirectoryNamesInstallAndRunAsTheirOwnDirectory) {
+    // Relative names are taken from the login directory, as on a server.
+    auto marker = dir_.path() / "ran";
+    const std::string touch = "touch '" + marker.string() + "'";
+    const std::string names[] = {
+        "-x",
+        "--",
+        "-",
+        "-n dir",
+        "--help",
+        "-e;" + touch,
+        "plain/-sub",
+        (dir_.path() / "a b").string(),
+        (dir_.path() / "it's").string(),
+        (dir_.path() / ("$(" + touch + ")")).string(),
+        (dir_.path() / ("`" + touch + "`")).string(),
+        (dir_.path() / ("x;" + touch + ";y")).string(),
+        (dir_.path() / "line\nbreak").string(),
+        (dir_.path() / "-lead").string(),
+    };
+    for (const std::string& name : names) {
+        auto r = install(GetParam(), ShellFuncManager::installShellCmdFor(name, SystemType::linux),
+                         dir_.path(), "echo \"ran $1\"");
+        EXPECT_EQ(r.output, "") << name;
+        const fs::path dir = fs::path(name).is_absolute() ? fs::path(name) : dir_.path() / name;
+        EXPECT_EQ(test::readFile(dir / "corvanem_v67.sh"), "echo \"ran $1\"") << name;
+
+        const std::string path = ShellFuncManager::scriptPathIn(name, SystemType::linux);
+        test::writeFile(dir_.path() / "run.sh", ShellFuncX::exec(ShellFunc::status, path, SystemType::linux));
+        r = runShell(GetParam(), dir_.path() / "run.sh", "", dir_.path());
+        EXPECT_EQ(r.output, "ran -s\n") << name;
+        EXPECT_EQ(r.exitCode, 0) << name;
+    }
+    EXPECT_FALSE(fs::exists(marker)) << "a directory name ran code";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shells, ScriptExecTest, testing::ValuesIn(shells),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param) == "dash" ? std::string("dash")
