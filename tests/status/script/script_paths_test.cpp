@@ -47,15 +47,20 @@ struct ExecCase {
     ShellFunc func;
     SystemType family;
     std::optional<std::string> customDir;
-    std::string_view expected;
+    std::string expected;
 };
 
 TEST(ShellFuncExecTest, CommandLines) {
+    // The script's output gathered by sh and printed at once; the path and the
+    // flag are its arguments.
+    const std::string collect = "sh -c 'o=$(sh \"$1\" \"$2\"); r=$?; printf %s \"$o\"; exit $r' sh ";
     const ExecCase cases[] = {
-        {ShellFunc::status, SystemType::linux, {}, "sh /tmp/corvane/corvanem_v67.sh -s"},
-        {ShellFunc::reboot, SystemType::bsd, {}, "sh /tmp/corvane/corvanem_v67.sh -r"},
-        {ShellFunc::suspend, SystemType::linux, "~/my scripts/", "sh ~/'my scripts/corvanem_v67.sh' -sp"},
-        {ShellFunc::process, SystemType::linux, "/opt/a;b", "sh '/opt/a;b/corvanem_v67.sh' -p"},
+        {ShellFunc::status, SystemType::linux, {}, collect + "/tmp/corvane/corvanem_v67.sh -s"},
+        {ShellFunc::reboot, SystemType::bsd, {}, collect + "/tmp/corvane/corvanem_v67.sh -r"},
+        {ShellFunc::suspend, SystemType::linux, "~/my scripts/",
+         collect + "~/'my scripts/corvanem_v67.sh' -sp"},
+        {ShellFunc::process, SystemType::linux, "/opt/a;b", collect + "'/opt/a;b/corvanem_v67.sh' -p"},
+        {ShellFunc::status, SystemType::linux, "-x", collect + "./-x/corvanem_v67.sh -s"},
         {ShellFunc::shutdown,
          SystemType::windows,
          {},
