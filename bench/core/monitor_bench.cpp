@@ -575,7 +575,7 @@ void BM_Monitor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Monitor)
-    ->ArgsProduct({{50, 100, 200}, {0, 1}})
+    ->ArgsProduct({{10, 20, 50, 100, 200}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
@@ -623,15 +623,18 @@ void BM_SshExecStatus(benchmark::State& state) {
     // Argument 0: the status command (replayed); else a command that only
     // waits that many milliseconds, to show what an open channel costs while
     // the server is slow (as the real script is on a loaded machine).
-    // Argument -1: the real script (its output comes command by command);
-    // -2: the same, its output collected on the server and written at once.
-    const std::string real = "sh " + sshd().dir() + "/replay/script.sh -s";
+    // Argument -1: the real script run straight (its output comes command by
+    // command); -2: the real script through the status command line, which
+    // collects its output on the server and writes it at once. The script's
+    // file name is not the replayed one, so the replaying shell passes both
+    // on to sh.
+    const std::string realScript = sshd().dir() + "/replay/script.sh";
     const std::string cmd =
         state.range(0) == 0
             ? ShellFuncX::exec(ShellFunc::status, "/replayed/" + std::string(ScriptPaths::unixFileName),
                                SystemType::linux)
-        : state.range(0) == -1 ? real
-        : state.range(0) == -2 ? "o=$(" + real + "); printf '%s\\n' \"$o\""
+        : state.range(0) == -1 ? "sh " + realScript + " -s"
+        : state.range(0) == -2 ? ShellFuncX::exec(ShellFunc::status, realScript, SystemType::linux)
                                : "sleep " + std::to_string(static_cast<double>(state.range(0)) / 1000.0);
     const double cpuStart = cpuSeconds(RUSAGE_SELF);
     long runs = 0;

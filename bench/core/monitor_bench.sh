@@ -1,22 +1,31 @@
 #!/bin/sh
 # Runs the monitoring benchmark of bench_core (needs root: it starts its own
-# sshd and test users) and prints our figures for 50, 100 and 200 servers
-# beside the goals, and the ratio to OpenSSH's client over a ControlMaster.
-# Each server count runs in a process of its own, so peak RSS and threads
-# belong to that count alone.
+# sshd and test users) and prints our figures beside the goals. The headline
+# is the real status script: a server count the sshd of this machine can
+# carry runs with the script executing for every update and, right after,
+# with the same count answered from captured outputs, a few times over; the
+# CPU per refresh of the two and their ratio come from those pairs. Then our
+# figures for 50, 100 and 200 servers and the ratio to OpenSSH's client over
+# a ControlMaster. Each run is a process of its own, so peak RSS and threads
+# belong to that run alone.
 #
-# Usage: bench/core/monitor_bench.sh <build dir> [seconds per run] [replay|real|both]
-#   seconds: measured time per server count (default 60); before it, one
-#            pass connects and CORVANE_MONITOR_WARMUP passes (default 30)
-#            fill the status histories
-#   replay:  the sshd answers the status command with captured outputs of
-#            the real script (default; the figures of our process)
-#   real:    the real script runs on the sshd for every update; on a small
-#            machine the scripts saturate it
+# Usage: bench/core/monitor_bench.sh <build dir> [seconds per run] [replay|real|both|headline]
+#   seconds:  measured time per run (default 60); before it, one pass
+#             connects and CORVANE_MONITOR_WARMUP passes (default 30) fill
+#             the status histories
+#   replay:   50, 100 and 200 servers answered with captured outputs of the
+#             real script (the figures of our process; default)
+#   real:     the real script runs on the sshd for every update; on a small
+#             machine the scripts saturate it
+#   headline: the real-script pairs only
+# CORVANE_MONITOR_REAL_SERVERS: server count of the pairs (10 or 20,
+# default 20); CORVANE_MONITOR_PAIRS: how many pairs (default 3).
 set -eu
 build=${1:?build directory}
 seconds=${2:-60}
 mode=${3:-replay}
+pairServers=${CORVANE_MONITOR_REAL_SERVERS:-20}
+pairs=${CORVANE_MONITOR_PAIRS:-3}
 bin="$build/bench/bench_core"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -26,7 +35,12 @@ case "$mode" in
 replay) flags=1 ;;
 real) flags=0 ;;
 both) flags="1 0" ;;
-*) echo "mode: replay, real or both" >&2; exit 2 ;;
+headline) flags= ;;
+*) echo "mode: replay, real, both or headline" >&2; exit 2 ;;
+esac
+case "$pairServers" in
+10 | 20) ;;
+*) echo "CORVANE_MONITOR_REAL_SERVERS: 10 or 20" >&2; exit 2 ;;
 esac
 
 run() { # name filter
@@ -34,6 +48,12 @@ run() { # name filter
         >/dev/null 2>"$out/$1.log" || { cat "$out/$1.log" >&2; exit 1; }
 }
 
+i=1
+while [ "$i" -le "$pairs" ]; do
+    run "pair_real_$i" "^BM_Monitor/$pairServers/0/"
+    run "pair_replay_$i" "^BM_Monitor/$pairServers/1/"
+    i=$((i + 1))
+done
 for r in $flags; do
     for n in 50 100 200; do
         run "monitor_${n}_$r" "^BM_Monitor/$n/$r/"
@@ -44,7 +64,7 @@ run parse '^BM_ParseCapturedStatus$'
 run exec '^BM_SshExecStatus'
 
 python3 - "$out" "$seconds" <<'PY'
-import glob, json, os, sys
+import glob, json, os, statistics, sys
 out, seconds = sys.argv[1], sys.argv[2]
 runs = {}
 for path in glob.glob(os.path.join(out, "*.json")):
@@ -56,6 +76,36 @@ for path in sorted(glob.glob(os.path.join(out, "*.log"))):
             print(f"[{os.path.basename(path)[:-4]}] {line.rstrip()}")
 
 print(f"Monitoring at the 3 s interval, {seconds} s measured per run (steady state, after the warm-up passes)")
+pairs = []
+for i in range(1, 100):
+    real, replay = runs.get(f"pair_real_{i}"), runs.get(f"pair_replay_{i}")
+    if not real or not replay:
+        break
+    pairs.append((real, replay))
+if pairs:
+    n = int(pairs[0][0]["servers"])
+    print(f"Headline: the real status script running on the sshd for every update, {n} servers, "
+          f"each run followed by one with the output replayed")
+    print("%4s %22s %22s %7s %9s %7s %7s" % ("pair", "real us/refresh (done)", "replay us/refresh (done)",
+                                            "ratio", "@200 %", "sshd %", "busy %"))
+    ratios, fulls = [], []
+    for i, (real, replay) in enumerate(pairs, 1):
+        ratio = real["cpu_us_per_refresh"] / replay["cpu_us_per_refresh"] if replay["cpu_us_per_refresh"] else 0
+        full = real["cpu_us_per_refresh"] * 200 / 3 / 1e4
+        ratios.append(ratio)
+        fulls.append(full)
+        print("%4d %12.0f (%4d/%-4d) %12.0f (%4d/%-4d) %7.2f %9.2f %7.0f %7.0f" % (
+            i, real["cpu_us_per_refresh"], real["updates_finished"], real["expected_updates"],
+            replay["cpu_us_per_refresh"], replay["updates_finished"], replay["expected_updates"], ratio, full,
+            real["sshd_cpu_pct_core"], real["machine_busy_pct"]))
+        if real["updates_failed"] or real["warnings"] or replay["updates_failed"] or replay["warnings"]:
+            print(f"     failed updates {real['updates_failed']:.0f}/{replay['updates_failed']:.0f}, "
+                  f"warnings {real['warnings']:.0f}/{replay['warnings']:.0f} (real/replay)")
+    med = statistics.median
+    ok = lambda c: "met" if c else "MISSED"
+    print(f"  median ratio real / replayed: {med(ratios):.2f} (goal at most 1.3: {ok(med(ratios) <= 1.3)})")
+    print(f"  real script, CPU per refresh per server, as % of one core at 200 servers: {med(fulls):.2f} % "
+          f"(goal under 3 %: {ok(med(fulls) < 3)})")
 head = ("servers", "mode", "refreshed", "ticks ok", "pass max", "us/refresh", "% core", "% @full",
         "idle %", "peak RSS", "RSS q1->end", "threads", "sshd %", "busy %", "load")
 print("%7s %6s %11s %8s %9s %10s %6s %7s %6s %8s %13s %7s %6s %6s %5s" % head)
@@ -79,10 +129,13 @@ for r, mode in (("1", "replay"), ("0", "real")):
         if b["connected"] != n or b["updates_failed"] or b["warnings"]:
             print(f"        first pass: {b['connected']:.0f}/{n} finished in {b['connect_s']:.1f} s; "
                   f"failed updates {b['updates_failed']:.0f}; warnings {b['warnings']:.0f}")
-p = runs["parse"]
+p = runs.get("parse")
+if not p:
+    sys.exit(0)
 print(f"Parts of one refresh: parsing (cut + status update of a captured output) {p['cpu_time']:.0f} us CPU")
 labels = {"0": "replayed status output (one piece)", "-1": "real status script",
-          "-2": "real script, output collected and written once", "2000": "sleep 2 (an open channel waiting)"}
+          "-2": "real script through the status command line (collected, written once)",
+          "2000": "sleep 2 (an open channel waiting)"}
 for b in json.load(open(os.path.join(out, "exec.json")))["benchmarks"]:
     arg = b["run_name"].split("/")[1]
     print(f"  SSH layer alone, one command on an open connection, {labels.get(arg, arg)}: "

@@ -29,7 +29,8 @@ static int replayPath(char* path, size_t size, const char* leaf) {
     return snprintf(path + used, size - used, "/replay/%s", leaf) < (int)(size - used);
 }
 
-/* The status command: "sh <path> -s" (the path maybe quoted) whose file name
+/* The status command: "sh ... <path> -s" (the path maybe quoted; what comes
+ * before it is the code that collects the script's output) whose file name
  * is the one in replay/script-name. */
 static int isStatusCommand(const char* cmd) {
     char path[PATH_MAX];

@@ -3,6 +3,7 @@
 
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "cli/subcommand.h"
@@ -81,11 +82,17 @@ int runScript(Args args, std::ostream& out, std::ostream& err) {
     // One server, one run: the directory is the default (or --script-dir).
     ScriptPaths paths;
     constexpr std::string_view serverId = "cli";
-    if (install) {
-        out << ShellFuncManager::getInstallShellCmd(paths, serverId, *family, scriptDir);
-    } else if (execFunc) {
-        out << ShellFuncX::exec(
-            *execFunc, ShellFuncManager::getScriptPath(paths, serverId, *family, scriptDir), *family);
+    if (install || execFunc) {
+        try {
+            out << (install
+                        ? ShellFuncManager::getInstallShellCmd(paths, serverId, *family, scriptDir)
+                        : ShellFuncX::exec(
+                              *execFunc, ShellFuncManager::getScriptPath(paths, serverId, *family, scriptDir),
+                              *family));
+        } catch (const std::invalid_argument& e) { // a directory that cannot be quoted
+            err << "corvane-cli script: " << e.what() << "\n";
+            return 1;
+        }
     } else {
         ScriptWarnings warnings;
         out << ShellFuncManager::allScript(customCmds, disabled, *family, &warnings);

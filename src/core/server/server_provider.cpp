@@ -374,7 +374,11 @@ private:
         for (const auto& w : warnings)
             logger().warning(w);
         ssh::ExecOptions options;
-        options.cmd = ShellFuncManager::getInstallShellCmd(p_.scriptPaths_, id(), system, scriptDir);
+        try {
+            options.cmd = ShellFuncManager::getInstallShellCmd(p_.scriptPaths_, id(), system, scriptDir);
+        } catch (const std::invalid_argument& e) { // a script directory that cannot be quoted
+            return scriptWriteFailed(e.what());
+        }
         options.entry = [script = QByteArray::fromStdString(script)](ssh::SSHChannel& session) {
             session.write(script);
             session.closeStdin();
@@ -421,12 +425,18 @@ private:
         const SystemType system = server().status.system;
         const auto scriptDir = spi_.custom ? spi_.custom->scriptDir : std::nullopt;
         const std::string path = ShellFuncManager::getScriptPath(p_.scriptPaths_, id(), system, scriptDir);
+        std::string cmd;
+        try {
+            cmd = ShellFuncX::exec(ShellFunc::status, path, system);
+        } catch (const std::invalid_argument&) { // a script directory that cannot be quoted
+            return fetchFailed(std::current_exception());
+        }
         // Built in place: the record holds insertion-ordered maps, which copy
         // only by construction. Nothing else changes this server's record
         // while its update runs.
         ServerStatusUpdateReq req{server().status, {}, system, customCmdsOf(spi_)};
         armDeadline(Step::fetch);
-        fetchAndParse(*client_, ShellFuncX::exec(ShellFunc::status, path, system), std::move(req),
+        fetchAndParse(*client_, std::move(cmd), std::move(req),
                       QString::fromStdString("StatusUpdateReq<" + id() + ">"), p_.mailbox_,
                       resumed<Fetched&>([this](Fetched& f) {
                           if (f.fetchError) return fetchFailed(f.fetchError);

@@ -1,5 +1,7 @@
 #include "status/script/shell_func.h"
 
+#include <stdexcept>
+
 #include "status/script/shell_quote.h"
 
 namespace corvane::ShellFuncX {
@@ -23,6 +25,16 @@ const Entry& entryOf(ShellFunc func) {
     return table.at(static_cast<std::size_t>(func));
 }
 
+// The script prints command by command, and each piece costs a pipe read,
+// a packet and a wake-up at both ends of the connection; collected in sh and
+// printed at once, the output leaves in as few packets as its size allows.
+// The login shell may be one without $(...) (csh, fish), so sh runs the
+// collecting code, which is a constant: the path and the flag come as its
+// arguments, quoted once for the login shell. printf, not echo: the output
+// stays as the script printed it (only its trailing line feeds go, which the
+// cutting trims anyway), and an empty output stays empty.
+constexpr std::string_view unixRunner = "sh -c 'o=$(sh \"$1\" \"$2\"); r=$?; printf %s \"$o\"; exit $r' sh ";
+
 } // namespace
 
 std::string_view name(ShellFunc func) {
@@ -44,10 +56,11 @@ std::optional<ShellFunc> fromName(std::string_view n) {
 std::string exec(ShellFunc func, std::string_view scriptPath, SystemType systemType) {
     std::string out;
     if (systemType == SystemType::windows) {
+        if (auto problem = ShellQuote::windowsPathProblem(scriptPath)) throw std::invalid_argument(*problem);
         out = "powershell -ExecutionPolicy Bypass -File \"";
         out.append(scriptPath).append("\" -");
     } else {
-        out = "sh ";
+        out = unixRunner;
         out.append(ShellQuote::shellPath(scriptPath)).append(" -");
     }
     out.append(flag(func));

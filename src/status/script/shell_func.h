@@ -30,8 +30,11 @@ std::string_view flag(ShellFunc func);
 
 // The command line that runs one function of the script at `scriptPath`
 // (see ShellFuncManager::getScriptPath).
-//   linux, bsd: sh <path> -<flag>   (the path as one shell word, unquoted when safe)
+//   linux, bsd: sh -c '<run the script, print its output at once>' sh <path> -<flag>
+//               (the path as one shell word, unquoted when safe)
 //   windows:    powershell -ExecutionPolicy Bypass -File "<path>" -<flag>
+// Throws std::invalid_argument for a Windows path that cannot be quoted
+// safely (ShellQuote::windowsPathProblem).
 std::string exec(ShellFunc func, std::string_view scriptPath, SystemType systemType);
 
 } // namespace ShellFuncX

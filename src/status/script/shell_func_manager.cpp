@@ -1,5 +1,7 @@
 #include "status/script/shell_func_manager.h"
 
+#include <stdexcept>
+
 #include "status/script/shell_quote.h"
 
 namespace corvane {
@@ -72,6 +74,7 @@ std::string ShellFuncManager::getScriptPath(ScriptPaths& paths, std::string_view
 std::string ShellFuncManager::installShellCmdFor(std::string_view dir, SystemType systemType) {
     const std::string path = scriptPathIn(dir, systemType);
     if (systemType == SystemType::windows) {
+        if (auto problem = ShellQuote::windowsPathProblem(path)) throw std::invalid_argument(*problem);
         return "New-Item -ItemType Directory -Force -Path '" + ShellQuote::powerShellSingleQuoted(dir) +
                "' | Out-Null; $content = [System.Console]::In.ReadToEnd(); Set-Content -Path '" +
                ShellQuote::powerShellSingleQuoted(path) + "' -Value $content -Encoding UTF8";

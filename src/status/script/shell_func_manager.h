@@ -68,7 +68,8 @@ struct ShellFuncManager {
     // caller switch directories) a directory that is a symlink or not owned by
     // the login user, makes the directory private and removes the old file
     // before writing, so a planted link is never followed. Prints nothing on
-    // success.
+    // success. Throws std::invalid_argument for a Windows directory that cannot
+    // be quoted safely (ShellQuote::windowsPathProblem).
     static std::string getInstallShellCmd(ScriptPaths& paths, std::string_view serverId,
                                           SystemType systemType,
                                           const std::optional<std::string>& customScriptDir = std::nullopt);

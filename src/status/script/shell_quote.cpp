@@ -1,5 +1,7 @@
 #include "status/script/shell_quote.h"
 
+#include <algorithm>
+
 namespace corvane::ShellQuote {
 namespace {
 
@@ -45,6 +47,13 @@ std::size_t matchAny(std::string_view text, std::size_t at, const std::string_vi
     return 0;
 }
 
+// What cmd allows between the % signs of a variable reference, as in
+// %ProgramFiles(x86)%; no : (cmd's substring and replacement forms).
+constexpr bool isVariableNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '(' || c == ')';
+}
+
 } // namespace
 
 bool isSafePath(std::string_view path) {
@@ -54,6 +63,10 @@ bool isSafePath(std::string_view path) {
 }
 
 std::string shellPath(std::string_view path) {
+    if (path.starts_with('-')) {
+        std::string relative = "./" + std::string(path);
+        return isSafePath(relative) ? relative : singleQuoted(relative);
+    }
     if (!path.empty() && isSafePath(path)) return std::string(path);
     if (path.starts_with("~/")) return "~/" + singleQuoted(path.substr(2));
     return singleQuoted(path);
@@ -102,6 +115,43 @@ std::string powerShellDoubleQuoted(std::string_view text) {
         }
     }
     return out;
+}
+
+std::optional<std::string> windowsPathProblem(std::string_view path) {
+    auto refused = [](std::string_view why) {
+        return std::optional<std::string>("The Windows script path cannot be quoted safely: it " +
+                                          std::string(why));
+    };
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const char c = path[i];
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return refused("holds a line break or another control character");
+        if (std::size_t n = matchAny(path, i, psDoubleQuotes))
+            return refused("holds the character " + std::string(path.substr(i, n)));
+        switch (c) {
+        case '"':
+        case '$':
+        case '`':
+        case '&':
+        case '|':
+        case '<':
+        case '>':
+            return refused(std::string("holds the character ") + c);
+        case '%': {
+            std::size_t close = path.find('%', i + 1);
+            std::string_view name =
+                close == path.npos ? std::string_view() : path.substr(i + 1, close - i - 1);
+            if (name.empty() || !std::all_of(name.begin(), name.end(), isVariableNameChar))
+                return refused("holds a % that does not enclose a variable name (such as %TEMP%)");
+            i = close;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (path.ends_with('\\')) return refused("ends with a backslash");
+    return std::nullopt;
 }
 
 bool hasLineBreak(std::string_view text) {

@@ -13,10 +13,24 @@ namespace corvane::ShellQuote {
 bool isSafePath(std::string_view path);
 
 // A path as one sh word: unchanged when safe, otherwise (also when empty)
-// single-quoted, with a
-// leading "~/" kept outside the quotes so it still expands to the home
-// directory.
+// single-quoted, with a leading "~/" kept outside the quotes so it still
+// expands to the home directory. A relative path starting with "-" gets "./"
+// in front: sh, mkdir, chmod... would read it as an option.
 std::string shellPath(std::string_view path);
+
+// Why `path` cannot stand in the command lines run on a Windows host, or none
+// when it can. Those lines reach either cmd.exe or PowerShell, whichever the
+// server's SSH login runs, and a path must mean the same to both: inside
+// double quotes (the command line of a function) and inside PowerShell's
+// single quotes, which cmd does not know (the install command). Refused are
+// line breaks and other control characters, double quotes (also the
+// typographic ones PowerShell accepts), $ and ` (PowerShell expands them
+// inside double quotes), & | < > (cmd's operators outside quotes), a % that
+// does not enclose a variable name such as %TEMP% (cmd expands those, which
+// the default directories rely on) and a trailing backslash (it would escape
+// the closing quote). No valid Windows file name needs any of these but $,
+// &, % and `.
+std::optional<std::string> windowsPathProblem(std::string_view path);
 
 // Text for inside a PowerShell single-quoted string: quote characters doubled.
 std::string powerShellSingleQuoted(std::string_view text);

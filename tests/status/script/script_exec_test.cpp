@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <pwd.h>
+#include <thread>
 
 #include "shell_run.h"
 #include "status/script/script_constants.h"
@@ -147,6 +150,37 @@ TEST_P(ScriptExecTest, OtherFunctionsAndUnknownFlag) {
     EXPECT_NE(r.output.find("PID"), std::string::npos) << r.output;
 }
 
+TEST_P(ScriptExecTest, TheCommandLineHandsTheOutputOverAtOnceWithTheScriptsExitStatus) {
+    // The stand-in prints a line, says so, and goes on only when told: a
+    // line run straight would have put that line out already.
+    const fs::path dir = dir_.path();
+    auto script = writeScript("echo one\necho warning >&2\ntouch printed\n"
+                              "i=0\nwhile [ ! -e go ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n"
+                              "printf 'two\\n\\n'\nexit 3\n");
+    test::writeFile(dir / "run.sh", ShellFuncX::exec(ShellFunc::status, script.string(), SystemType::linux));
+    const std::string cmd =
+        "cd '" + dir.string() + "' && " + GetParam() + " run.sh > out 2> err; echo $? > rc";
+    auto run = std::async(std::launch::async, [&cmd] { return std::system(cmd.c_str()); });
+    for (int i = 0; i < 600 && !fs::exists(dir / "printed"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(fs::exists(dir / "printed"));
+    EXPECT_EQ(test::readFile(dir / "out"), "") << "output handed over before the script ended";
+    test::writeFile(dir / "go", "");
+    run.get();
+    EXPECT_EQ(test::readFile(dir / "out"), "one\ntwo"); // trailing line feeds go, as in $(...)
+    EXPECT_EQ(test::readFile(dir / "err"), "warning\n");
+    EXPECT_EQ(test::readFile(dir / "rc"), "3\n");
+}
+
+TEST_P(ScriptExecTest, TheCommandLineKeepsAnEmptyOutputEmpty) {
+    auto script = writeScript("exit 0\n");
+    test::writeFile(dir_.path() / "run.sh",
+                    ShellFuncX::exec(ShellFunc::status, script.string(), SystemType::linux));
+    auto r = runShell(GetParam(), dir_.path() / "run.sh", "", dir_.path());
+    EXPECT_EQ(r.output, "");
+    EXPECT_EQ(r.exitCode, 0);
+}
+
 // Installs with `cmd`, run by the given shell, with `script` on standard input.
 test::ShellResult install(const char* shell, const std::string& cmd, const fs::path& work,
                           const std::string& script, std::string_view env = {}) {
@@ -267,6 +301,42 @@ TEST_P(ScriptExecTest, InstallRefusesADirectoryOfAnotherUser) {
     if (geteuid() == 0) {
         EXPECT_EQ(fs::status(foreign).permissions() & fs::perms::all, fs::perms::all); // not made private
     }
+}
+
+TEST_P(ScriptExecTest, HostileDirectoryNamesInstallAndRunAsTheirOwnDirectory) {
+    // Relative names are taken from the login directory, as on a server.
+    auto marker = dir_.path() / "ran";
+    const std::string touch = "touch '" + marker.string() + "'";
+    const std::string names[] = {
+        "-x",
+        "--",
+        "-",
+        "-n dir",
+        "--help",
+        "-e;" + touch,
+        "plain/-sub",
+        (dir_.path() / "a b").string(),
+        (dir_.path() / "it's").string(),
+        (dir_.path() / ("$(" + touch + ")")).string(),
+        (dir_.path() / ("`" + touch + "`")).string(),
+        (dir_.path() / ("x;" + touch + ";y")).string(),
+        (dir_.path() / "line\nbreak").string(),
+        (dir_.path() / "-lead").string(),
+    };
+    for (const std::string& name : names) {
+        auto r = install(GetParam(), ShellFuncManager::installShellCmdFor(name, SystemType::linux),
+                         dir_.path(), "echo \"ran $1\"");
+        EXPECT_EQ(r.output, "") << name;
+        const fs::path dir = fs::path(name).is_absolute() ? fs::path(name) : dir_.path() / name;
+        EXPECT_EQ(test::readFile(dir / "corvanem_v67.sh"), "echo \"ran $1\"") << name;
+
+        const std::string path = ShellFuncManager::scriptPathIn(name, SystemType::linux);
+        test::writeFile(dir_.path() / "run.sh", ShellFuncX::exec(ShellFunc::status, path, SystemType::linux));
+        r = runShell(GetParam(), dir_.path() / "run.sh", "", dir_.path());
+        EXPECT_EQ(r.output, "ran -s") << name;
+        EXPECT_EQ(r.exitCode, 0) << name;
+    }
+    EXPECT_FALSE(fs::exists(marker)) << "a directory name ran code";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, ScriptExecTest, testing::ValuesIn(shells),

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <vector>
+
 #include "status/script/shell_func_manager.h"
 
 namespace corvane {
@@ -44,15 +47,20 @@ struct ExecCase {
     ShellFunc func;
     SystemType family;
     std::optional<std::string> customDir;
-    std::string_view expected;
+    std::string expected;
 };
 
 TEST(ShellFuncExecTest, CommandLines) {
+    // The script's output gathered by sh and printed at once; the path and the
+    // flag are its arguments.
+    const std::string collect = "sh -c 'o=$(sh \"$1\" \"$2\"); r=$?; printf %s \"$o\"; exit $r' sh ";
     const ExecCase cases[] = {
-        {ShellFunc::status, SystemType::linux, {}, "sh /tmp/corvane/corvanem_v67.sh -s"},
-        {ShellFunc::reboot, SystemType::bsd, {}, "sh /tmp/corvane/corvanem_v67.sh -r"},
-        {ShellFunc::suspend, SystemType::linux, "~/my scripts/", "sh ~/'my scripts/corvanem_v67.sh' -sp"},
-        {ShellFunc::process, SystemType::linux, "/opt/a;b", "sh '/opt/a;b/corvanem_v67.sh' -p"},
+        {ShellFunc::status, SystemType::linux, {}, collect + "/tmp/corvane/corvanem_v67.sh -s"},
+        {ShellFunc::reboot, SystemType::bsd, {}, collect + "/tmp/corvane/corvanem_v67.sh -r"},
+        {ShellFunc::suspend, SystemType::linux, "~/my scripts/",
+         collect + "~/'my scripts/corvanem_v67.sh' -sp"},
+        {ShellFunc::process, SystemType::linux, "/opt/a;b", collect + "'/opt/a;b/corvanem_v67.sh' -p"},
+        {ShellFunc::status, SystemType::linux, "-x", collect + "./-x/corvanem_v67.sh -s"},
         {ShellFunc::shutdown,
          SystemType::windows,
          {},
@@ -63,6 +71,108 @@ TEST(ShellFuncExecTest, CommandLines) {
         EXPECT_EQ(ShellFuncX::exec(
                       c.func, ShellFuncManager::getScriptPath(paths, "id", c.family, c.customDir), c.family),
                   c.expected);
+    }
+}
+
+// How cmd.exe and then the program's start-up code split a command line:
+// none when an operator (& | < >) stands outside double quotes, so that cmd
+// would run or redirect something else; otherwise the arguments, with the
+// backslash rules of the Windows command-line parser.
+std::optional<std::vector<std::string>> cmdArguments(std::string_view line) {
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') quoted = !quoted;
+        if (!quoted && (c == '&' || c == '|' || c == '<' || c == '>')) return std::nullopt;
+    }
+    std::vector<std::string> args;
+    std::string arg;
+    bool inArg = false;
+    quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        std::size_t slashes = 0;
+        while (i < line.size() && line[i] == '\\') {
+            ++slashes;
+            ++i;
+        }
+        if (i < line.size() && line[i] == '"') {
+            arg.append(slashes / 2, '\\');
+            if (slashes % 2) {
+                arg += '"';
+            } else {
+                quoted = !quoted;
+            }
+            inArg = true;
+            continue;
+        }
+        arg.append(slashes, '\\');
+        if (slashes) inArg = true;
+        if (i >= line.size()) break;
+        if (line[i] == ' ' && !quoted) {
+            if (inArg) args.push_back(std::exchange(arg, {}));
+            inArg = false;
+        } else {
+            arg += line[i];
+            inArg = true;
+        }
+    }
+    if (inArg) args.push_back(arg);
+    return args;
+}
+
+// The literal text of the first double-quoted string on a PowerShell command
+// line, or none when it is not a plain literal (it expands $ or `, or ends at
+// one of the other quote characters PowerShell accepts) or is followed by
+// more than the flag.
+std::optional<std::string> powerShellQuotedWord(std::string_view line, std::string_view flag) {
+    std::size_t open = line.find('"');
+    if (open == line.npos) return std::nullopt;
+    std::string_view rest = line.substr(open + 1);
+    std::size_t close = rest.find('"');
+    for (std::string_view q : {"\u201C", "\u201D", "\u201E"})
+        close = std::min(close, rest.find(q));
+    if (close == rest.npos) return std::nullopt;
+    std::string_view word = rest.substr(0, close);
+    if (word.find_first_of("$`") != word.npos) return std::nullopt;
+    if (rest.substr(close) != "\" -" + std::string(flag)) return std::nullopt;
+    return std::string(word);
+}
+
+TEST(ShellFuncExecTest, WindowsScriptDirectoriesNeverEscapeTheirQuotes) {
+    const std::string_view dirs[] = {
+        "C:\\x\" & calc & \"",
+        "C:\\x\u201D; calc; \u201C",
+        "C:\\$(Stop-Computer -Force)",
+        "C:\\`calc`",
+        "C:\\x&calc",
+        "C:\\a|calc",
+        "C:\\a>C:\\Windows\\win.ini",
+        "C:\\a\r\ncalc",
+        "C:\\%PATH:a=\"&calc&\"%",
+        "C:\\dir\\\\\" -Command calc",
+        "C:\\Program Files (x86)\\Corvane",
+        "%APPDATA%\\corvane",
+        "C:\\o'neil\u2019s; x, y=z ^ !w",
+    };
+    for (std::string_view dir : dirs) {
+        ScriptPaths paths;
+        const std::string path =
+            ShellFuncManager::getScriptPath(paths, "id", SystemType::windows, std::string(dir));
+        std::string line;
+        try {
+            line = ShellFuncX::exec(ShellFunc::status, path, SystemType::windows);
+        } catch (const std::invalid_argument& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with("The Windows script path cannot be quoted safely"));
+            EXPECT_THROW(
+                ShellFuncManager::getInstallShellCmd(paths, "id", SystemType::windows, std::string(dir)),
+                std::invalid_argument);
+            continue;
+        }
+        const std::vector<std::string> expected{"powershell", "-ExecutionPolicy", "Bypass", "-File", path,
+                                                "-s"};
+        EXPECT_EQ(cmdArguments(line), expected) << line;
+        EXPECT_EQ(powerShellQuotedWord(line, "s"), path) << line;
+        EXPECT_NO_THROW(
+            ShellFuncManager::getInstallShellCmd(paths, "id", SystemType::windows, std::string(dir)));
     }
 }
 

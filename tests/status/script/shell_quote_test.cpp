@@ -24,6 +24,9 @@ TEST(ShellQuoteTest, PathsOfSafeCharactersStayUnquotedOthersBecomeOneWord) {
         {"/$(id)/`id`", "'/$(id)/`id`'"},
         {"/a\nb", "'/a\nb'"},
         {"", "''"},
+        {"-x", "./-x"},
+        {"--help/corvane", "./--help/corvane"},
+        {"-n dir", "'./-n dir'"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShellQuote::shellPath(c.in), c.out) << c.in;
@@ -84,6 +87,39 @@ TEST(ShellQuoteTest, HostileNamesReadBackLiterallyInPowerShell) {
         auto read = readPowerShellString(ShellQuote::powerShellDoubleQuoted(name));
         ASSERT_TRUE(read) << name;
         EXPECT_EQ(*read, name);
+    }
+}
+
+TEST(ShellQuoteTest, WindowsPathsThatMeanTheSameToCmdAndPowerShellPass) {
+    for (std::string_view path : {"%TEMP%/corvane\\corvanem_v67.ps1", "C:\\Program Files (x86)\\Corvane",
+                                  "%ProgramFiles(x86)%\\a", "C:\\o'neil\u2019s", "D:\\a;b,c=d^e!f#g",
+                                  "C:\\\u65E5\u672C", "\\\\host\\share\\x", "C:/scripts/"}) {
+        EXPECT_EQ(ShellQuote::windowsPathProblem(path), std::nullopt) << path;
+    }
+}
+
+TEST(ShellQuoteTest, WindowsPathsThatCouldEscapeTheirQuotesAreRefused) {
+    const QuoteCase cases[] = {
+        {"C:\\x\" & calc & \"", "the character \""},
+        {"C:\\x\u201D; calc; \u201C", "the character \u201D"},
+        {"C:\\$(Stop-Computer)", "the character $"},
+        {"C:\\`calc`", "the character `"},
+        {"C:\\x&calc", "the character &"},
+        {"C:\\x|calc", "the character |"},
+        {"C:\\x>C:\\boot.ini", "the character >"},
+        {"C:\\x<in", "the character <"},
+        {"C:\\a\nb", "control character"},
+        {"C:\\a\rcalc", "control character"},
+        {std::string_view("C:\\a\0b", 5), "control character"},
+        {"C:\\50%", "variable name"},
+        {"C:\\%PATH:a=b%", "variable name"},
+        {"C:\\%%", "variable name"},
+        {"C:\\dir\\", "ends with a backslash"},
+    };
+    for (const auto& c : cases) {
+        auto problem = ShellQuote::windowsPathProblem(c.in);
+        ASSERT_TRUE(problem) << c.in;
+        EXPECT_NE(problem->find(c.out), std::string::npos) << *problem;
     }
 }
 
