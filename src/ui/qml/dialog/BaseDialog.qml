@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Corvane
 
 // A modal dialog of the dialog service: answers once, with finished(value).
@@ -23,6 +24,12 @@ Dialog {
     title: args.title || ""
     onRejected: answer(undefined)
     onClosed: answer(undefined)
+    // The theme's colours, whatever the dialog is parented to; the title and
+    // button bars take Material's background.
+    Material.theme: Shell.theme.dark ? Material.Dark : Material.Light
+    Material.accent: Shell.theme.primary
+    Material.foreground: Shell.theme.onSurface
+    Material.background: Shell.theme.dialogBackground
     background: Rectangle {
         radius: 28
         color: Shell.theme.dialogBackground
