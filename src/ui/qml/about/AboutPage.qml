@@ -11,13 +11,13 @@ ColumnLayout {
     spacing: 16
 
     ColumnLayout {
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
         Layout.topMargin: 8
         spacing: 8
         AppIcon { Layout.alignment: Qt.AlignHCenter; size: 47 }
         Label {
             objectName: "aboutVersion"
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: Shell.appName + "\nv" + Shell.build
             font.pixelSize: 16
@@ -47,7 +47,7 @@ ColumnLayout {
         Material.theme: Shell.theme.dark ? Material.Dark : Material.Light
         Material.accent: Shell.theme.primary
         Material.foreground: Shell.theme.onSurface
-        Material.background: Shell.theme.dialogBackground
+        Material.background: "transparent"
         background: Rectangle {
             radius: 28
             color: Shell.theme.dialogBackground

@@ -24,12 +24,13 @@ Dialog {
     title: args.title || ""
     onRejected: answer(undefined)
     onClosed: answer(undefined)
-    // The theme's colours, whatever the dialog is parented to; the title and
-    // button bars take Material's background.
+    // The theme's colours, whatever the dialog is parented to. The title and
+    // button bars paint Material's background in square corners over the
+    // rounded one, so theirs is see-through.
     Material.theme: Shell.theme.dark ? Material.Dark : Material.Light
     Material.accent: Shell.theme.primary
     Material.foreground: Shell.theme.onSurface
-    Material.background: Shell.theme.dialogBackground
+    Material.background: "transparent"
     background: Rectangle {
         radius: 28
         color: Shell.theme.dialogBackground
