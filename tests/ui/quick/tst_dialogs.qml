@@ -12,6 +12,7 @@ Item {
 
     Component { id: passwordDialog; PasswordDialog {} }
     Component { id: confirmDialog; ConfirmDialog {} }
+    Component { id: settingsPage; SettingsStandInPage {} }
 
     TestCase {
         name: "Dialogs"
@@ -57,6 +58,15 @@ Item {
                 compare(findChild(dialog.footer, "okButton").text, data.ok)
                 dialog.close()
             }
+        }
+
+        function test_licenseButtonOpensTheLicences() {
+            const page = createTemporaryObject(settingsPage, root, { width: 600, height: 800 })
+            const button = findChild(page, "licenseButton")
+            tryVerify(() => button.width > 0)
+            waitForRendering(page)
+            mouseClick(button)
+            tryCompare(findChild(page, "licenseDialog"), "opened", true)
         }
     }
 }
