@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ constexpr std::string_view sshErrTypeName(SSHErrType t) {
     return "connect";
 }
 
+// The text keys of the advice; the views look them up at run time, so the
+// text tables' completeness check reads them from here.
+inline constexpr std::array<std::string_view, 4> sshErrSolutionKeys{"needHomeDir", "authFailTip",
+                                                                    "writeScriptFailTip", "noPrivateKeyTip"};
+
 class SSHErr : public Err<SSHErrType> {
 public:
     explicit SSHErr(SSHErrType type, std::string message = {})
@@ -43,13 +49,13 @@ public:
     std::optional<std::string_view> solutionKey() const {
         switch (type()) {
         case SSHErrType::chdir:
-            return "needHomeDir";
+            return sshErrSolutionKeys[0];
         case SSHErrType::auth:
-            return "authFailTip";
+            return sshErrSolutionKeys[1];
         case SSHErrType::writeScript:
-            return "writeScriptFailTip";
+            return sshErrSolutionKeys[2];
         case SSHErrType::noPrivateKey:
-            return "noPrivateKeyTip";
+            return sshErrSolutionKeys[3];
         default:
             return std::nullopt;
         }

@@ -133,22 +133,22 @@ QFuture<LoadingOutcome> DialogService::loading(QFuture<QVariant> operation, cons
             if (operation.resultCount() > 0) {
                 outcome.result = operation.result();
             } else if (operation.isCanceled()) {
-                outcome.error = QStringLiteral("Canceled");
+                outcome.error = qtTrId("canceled");
             }
         } catch (const QUnhandledException& e) {
             // QtConcurrent wraps what it did not know; the message is inside.
             try {
                 if (e.exception()) std::rethrow_exception(e.exception());
-                outcome.error = QStringLiteral("Unknown error");
+                outcome.error = qtTrId("unknownError");
             } catch (const std::exception& inner) {
                 outcome.error = QString::fromUtf8(inner.what());
             } catch (...) {
-                outcome.error = QStringLiteral("Unknown error");
+                outcome.error = qtTrId("unknownError");
             }
         } catch (const std::exception& e) {
             outcome.error = QString::fromUtf8(e.what());
         } catch (...) {
-            outcome.error = QStringLiteral("Unknown error");
+            outcome.error = qtTrId("unknownError");
         }
         finish(outcome);
     });

@@ -4,6 +4,8 @@
 #include "ui/l10n/l10n.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QQmlEngine>
 
 namespace corvane::ui {
@@ -17,6 +19,7 @@ Translations::Translations(QObject* parent) : QObject(parent) {
 }
 
 Translations::~Translations() {
+    if (qt_) QCoreApplication::removeTranslator(qt_.get());
     if (app_) QCoreApplication::removeTranslator(app_.get());
     if (lib_) QCoreApplication::removeTranslator(lib_.get());
     QCoreApplication::removeTranslator(&englishApp_);
@@ -30,15 +33,35 @@ bool Translations::load(QTranslator& translator, const QString& table, const QSt
     return false;
 }
 
+void Translations::installQtCatalogue(const QString& code) {
+    // "pt" finds Qt's Brazilian catalogue: its European Portuguese one has
+    // none of the dialog texts of Qt 6.
+    const QLocale locale(code);
+    auto qt = std::make_unique<QTranslator>();
+    // Qt has no catalogue for some languages (Indonesian): its few texts then
+    // stay English, which is no fault of the installation.
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!qt->load(locale, QStringLiteral("qt"), QStringLiteral("_"), dir)) {
+        log::Logger::app().info("Translations: no Qt catalogue for \"" + code.toStdString() + "\" in " +
+                                dir.toStdString());
+        return;
+    }
+    QCoreApplication::installTranslator(qt.get());
+    qt_ = std::move(qt);
+}
+
 bool Translations::use(const QString& tableCode) {
     const QString code = l10n::supportedLocales().contains(tableCode) ? tableCode : QStringLiteral("en");
     if (code == current_) return true;
+    if (qt_) QCoreApplication::removeTranslator(qt_.get());
     if (app_) QCoreApplication::removeTranslator(app_.get());
     if (lib_) QCoreApplication::removeTranslator(lib_.get());
+    qt_.reset();
     app_.reset();
     lib_.reset();
     bool ok = true;
     if (code != QLatin1String("en")) {
+        installQtCatalogue(code);
         auto app = std::make_unique<QTranslator>();
         auto lib = std::make_unique<QTranslator>();
         if (load(*app, QStringLiteral("app"), code)) {

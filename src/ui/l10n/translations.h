@@ -11,8 +11,10 @@ class QQmlEngine;
 
 // Installs the text tables of the chosen language. Both tables (the app's and
 // the foundation's) are installed for English first and for the chosen
-// language on top, so a key missing from a table reads in English. Code
-// without a view reads texts with qtTrId() and gets the current language.
+// language on top, so a key missing from a table reads in English. Qt's own
+// catalogue of the language goes in with them, for the texts Qt itself shows
+// (standard dialog buttons and the like). Code without a view reads texts
+// with qtTrId() and gets the current language.
 namespace corvane::ui {
 
 class Translations : public QObject {
@@ -42,11 +44,12 @@ Q_SIGNALS:
 
 private:
     bool load(QTranslator& translator, const QString& table, const QString& code);
+    void installQtCatalogue(const QString& code);
 
     QQmlEngine* engine_ = nullptr;
     QString current_;
     QTranslator englishApp_, englishLib_;
-    std::unique_ptr<QTranslator> app_, lib_;
+    std::unique_ptr<QTranslator> app_, lib_, qt_;
 };
 
 // The parameterised keys: parameters are put in by plain substitution, there

@@ -68,4 +68,11 @@ QColor Theme::sheetColor() const {
     return pureBlack() ? QColor::fromRgba(ColorScheme::pureBlackTranslucent) : surfaceContainerLow();
 }
 
+QColor Theme::filledButton() const {
+    // Material draws a highlighted button's text white in both brightnesses;
+    // the dark primary is a light tone, so the dark theme fills with the
+    // light theme's tone instead.
+    return QColor::fromRgba(resolved_.dark ? scheme_.inversePrimary : scheme_.primary);
+}
+
 } // namespace corvane::ui

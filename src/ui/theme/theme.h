@@ -58,6 +58,8 @@ class Theme : public QObject {
     CORVANE_THEME_COLOR(cardColor)
     CORVANE_THEME_COLOR(tileColor)
     CORVANE_THEME_COLOR(sheetColor)
+    // Fill of highlighted buttons, under Material's white text.
+    CORVANE_THEME_COLOR(filledButton)
 
 public:
     explicit Theme(UiSettings& settings, QObject* parent = nullptr);
@@ -69,7 +71,7 @@ public:
 
     // The system's brightness and accent (its dynamic colour); tests set
     // them, the app reads them from the platform palette.
-    void setSystemDark(bool dark);
+    Q_INVOKABLE void setSystemDark(bool dark);
     void setSystemAccent(QColor accent);
     static bool platformIsDark();
     Q_INVOKABLE void refresh();
@@ -113,6 +115,7 @@ public:
         return pureBlack() ? cardColor() : QColor(Qt::transparent);
     }
     QColor sheetColor() const;
+    QColor filledButton() const;
 
 Q_SIGNALS:
     void changed();

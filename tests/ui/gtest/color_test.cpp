@@ -1,4 +1,7 @@
+#include "ui/settings/settings_backend.h"
+#include "ui/settings/ui_settings.h"
 #include "ui/theme/color_scheme.h"
+#include "ui/theme/theme.h"
 #include "ui/theme/theme_mode.h"
 #include "ui/theme/tonal_palette.h"
 
@@ -85,6 +88,67 @@ TEST(ThemeModeTest, FiveModesAndEverythingElseFollowsTheSystem) {
         EXPECT_EQ(resolveThemeMode(c.mode, c.systemDark), c.want) << c.mode << " " << c.systemDark;
     }
 }
+
+Argb over(QColor top, QColor below) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(static_cast<float>(top.redF() * a + below.redF() * (1 - a)),
+                            static_cast<float>(top.greenF() * a + below.greenF() * (1 - a)),
+                            static_cast<float>(top.blueF() * a + below.blueF() * (1 - a)))
+        .rgba();
+}
+
+struct TextOn {
+    const char* what;
+    QColor (Theme::*text)() const;
+    QColor (Theme::*background)() const;
+};
+
+class ThemeContrastTest : public ::testing::TestWithParam<Argb> {};
+
+// The text colours on the surfaces the views draw them on, in the five theme
+// modes with the system light and dark. Translucent surfaces are seen over
+// the page.
+TEST_P(ThemeContrastTest, EveryTextRoleIsReadableInEveryMode) {
+    MemorySettingsBackend backend;
+    UiSettings settings(backend);
+    settings.setColorSeed(GetParam());
+    Theme theme(settings);
+    const TextOn pairs[] = {
+        {"onSurface on page", &Theme::onSurface, &Theme::pageBackground},
+        {"onSurface on bar", &Theme::onSurface, &Theme::barBackground},
+        {"onSurface on dialog", &Theme::onSurface, &Theme::dialogBackground},
+        {"onSurface on card", &Theme::onSurface, &Theme::cardColor},
+        {"onSurfaceVariant on page", &Theme::onSurfaceVariant, &Theme::pageBackground},
+        {"onSurfaceVariant on bar", &Theme::onSurfaceVariant, &Theme::barBackground},
+        {"onSurfaceVariant on card", &Theme::onSurfaceVariant, &Theme::cardColor},
+        {"primary on page", &Theme::primary, &Theme::pageBackground},
+        {"primary on dialog", &Theme::primary, &Theme::dialogBackground},
+        {"error on page", &Theme::error, &Theme::pageBackground},
+        {"onPrimaryContainer", &Theme::onPrimaryContainer, &Theme::primaryContainer},
+        {"onSecondaryContainer", &Theme::onSecondaryContainer, &Theme::secondaryContainer},
+        {"onInverseSurface", &Theme::onInverseSurface, &Theme::inverseSurface},
+    };
+    for (int mode = 0; mode <= 4; ++mode) {
+        for (bool systemDark : {false, true}) {
+            settings.setThemeMode(mode);
+            theme.setSystemDark(systemDark);
+            const QColor page = theme.pageBackground();
+            for (const TextOn& p : pairs) {
+                const Argb background = over((theme.*p.background)(), page);
+                EXPECT_GE(contrastRatio(over((theme.*p.text)(), QColor::fromRgba(background)), background),
+                          4.5)
+                    << p.what << ", mode " << mode << ", system dark " << systemDark;
+            }
+            // Material writes a highlighted button's text in white.
+            EXPECT_GE(contrastRatio(0xFFFFFFFFu, theme.filledButton().rgba()), 4.5)
+                << "filled button, mode " << mode << ", system dark " << systemDark;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ThemeContrastTest,
+                         ::testing::Values(0xFF880E4Fu, 0xFF2196F3u, 0xFFFFEB3Bu, 0xFF4CAF50u, 0xFF808080u,
+                                           0xFF000000u, 0xFFFFFFFFu));
 
 } // namespace
 } // namespace corvane::ui

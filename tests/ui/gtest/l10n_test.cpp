@@ -1,6 +1,8 @@
+#include "ssh/ssh_err.h"
 #include "ui/l10n/l10n.h"
 #include "ui/l10n/translations.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -98,6 +100,28 @@ std::set<QString> idsUsedInCode() {
     return ids;
 }
 
+// Ids that reach qtTrId only at run time, from the lists kept where they are
+// produced.
+std::set<QString> idsLookedUpAtRunTime() {
+    std::set<QString> ids;
+    for (std::string_view key : sshErrSolutionKeys)
+        ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+    return ids;
+}
+
+TEST(TranslationTest, EveryAdviceKeyIsListed) {
+    const std::set<QString> listed = idsLookedUpAtRunTime();
+    for (SSHErrType type :
+         {SSHErrType::connect, SSHErrType::auth, SSHErrType::noPrivateKey, SSHErrType::chdir,
+          SSHErrType::segements, SSHErrType::writeScript, SSHErrType::getStatus}) {
+        const auto key = SSHErr(type).solutionKey();
+        if (key) {
+            EXPECT_TRUE(listed.contains(QString::fromUtf8(key->data(), static_cast<qsizetype>(key->size()))))
+                << *key;
+        }
+    }
+}
+
 struct Message {
     QString source;
     QString translation;
@@ -137,8 +161,9 @@ int placeholders(const QString& text) {
 }
 
 TEST(TranslationTest, EveryKeyUsedInCodeHasATextInAllThirteenLanguages) {
-    const std::set<QString> used = idsUsedInCode();
+    std::set<QString> used = idsUsedInCode();
     ASSERT_GT(used.size(), 20u);
+    used.merge(idsLookedUpAtRunTime());
     const QString dir = QStringLiteral(CORVANE_UI_SOURCE_DIR) + QStringLiteral("/ui/l10n/ts/");
     for (const QString& code : supportedLocales()) {
         std::map<QString, Message> table = readTs(dir + "app_" + code + ".ts");
@@ -174,6 +199,26 @@ TEST(TranslationTest, TablesSwitchAndMissingLanguagesFallBackToEnglish) {
     translations.use(QStringLiteral("xx"));
     EXPECT_EQ(translations.current(), QStringLiteral("en"));
     EXPECT_EQ(qtTrId("file"), QStringLiteral("File"));
+}
+
+struct QtTextCase {
+    const char* table;
+    const char* cancel;
+};
+
+// Standard dialog buttons and other texts of Qt itself come from Qt's
+// catalogue, installed with the app's tables.
+TEST(TranslationTest, QtOwnTextsFollowTheLanguage) {
+    Translations translations;
+    const QtTextCase cases[] = {
+        {"de", "Abbrechen"}, {"fr", "Annuler"},  {"ja", "キャンセル"}, {"zh", "取消"},
+        {"ru", "Отмена"},    {"pt", "Cancelar"}, {"en", "Cancel"},
+    };
+    for (const QtTextCase& c : cases) {
+        translations.use(QString::fromLatin1(c.table));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.cancel))
+            << c.table;
+    }
 }
 
 } // namespace

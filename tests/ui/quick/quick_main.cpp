@@ -1,3 +1,4 @@
+#include "contrast_probe.h"
 #include "test_hooks.h"
 
 #include "foundation/debug/debug_provider.h"
@@ -30,12 +31,14 @@ public slots:
         hooks_->setState = [this](Qt::ApplicationState s) { shell_->home()->onApplicationStateChanged(s); };
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("TestHooks"), hooks_.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("Contrast"), &contrast_);
     }
 
     void cleanupTestCase() { shell_.reset(); }
 
 private:
     NoWakeLock wake_;
+    ContrastProbe contrast_;
     std::unique_ptr<TestHooks> hooks_;
     std::unique_ptr<corvane::ui::MemorySettingsBackend> settings_;
     std::unique_ptr<corvane::ui::Shell> shell_;

@@ -18,8 +18,10 @@ Item {
         name: "HomePage"
         when: windowShown
 
-        function makeHome(w) {
-            const home = createTemporaryObject(homeComponent, root, { width: w, height: 700 })
+        function makeHome(w, desktop) {
+            const props = { width: w, height: 700 }
+            if (desktop !== undefined) props.desktop = desktop
+            const home = createTemporaryObject(homeComponent, root, props)
             verify(home)
             return home
         }
@@ -50,9 +52,22 @@ Item {
         function test_fullScreenHidesRailAndBar() {
             Shell.settings.fullScreen = true
             for (const w of [390, 900, 1400]) {
-                const home = makeHome(w)
+                const home = makeHome(w, false)
                 verify(!findChild(home, "navRail").visible, "rail at " + w)
                 verify(!findChild(home, "bottomBar").visible, "bar at " + w)
+            }
+        }
+
+        // A desktop ignores full screen: the tabs and the settings stay
+        // reachable.
+        function test_fullScreenKeepsAWayOutOnDesktops() {
+            Shell.settings.fullScreen = true
+            for (const w of [390, 900, 1400]) {
+                const home = makeHome(w, true)
+                const phone = w < 600
+                compare(findChild(home, "navRail").visible, !phone, "rail at " + w)
+                compare(findChild(home, "bottomBar").visible, phone, "bar at " + w)
+                verify(findChild(home, phone ? "phoneSettings" : "railSettings").visible, "settings at " + w)
             }
         }
 

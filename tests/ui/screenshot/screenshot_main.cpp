@@ -1,7 +1,8 @@
-// Renders the home screen (and two routed pages) at phone, tablet and
-// desktop widths in the light, dark and pure-black themes, and the window of
-// a failed start-up, to PNG files, and fails when a page does not load or
-// comes out empty.
+// Renders the home screen (and routed pages and a dialog) at phone, tablet
+// and desktop widths in the light, dark and pure-black themes and several
+// languages, and the window of a failed start-up, to PNG files, and fails
+// when a page does not load, comes out empty or shows a text with a
+// character that no installed font has (drawn as a box).
 
 #include "foundation/debug/debug_provider.h"
 #include "ui/platform/bio_auth.h"
@@ -11,15 +12,19 @@
 #include "ui/shell/shell.h"
 
 #include <QDir>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
+#include <QTextLayout>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -43,6 +48,7 @@ struct Shot {
     int themeMode;
     QString route; // empty: the home screen
     QString locale;
+    QString passwordAsker = {}; // non-empty: the password dialog asked by it is open
     // Set: the window of a failed start-up, with this message.
     QString startupError = {};
 };
@@ -64,6 +70,36 @@ bool looksRendered(const QImage& image, QString* why) {
         return false;
     }
     return true;
+}
+
+// Lays the text out the way the scene graph does, font fallback included; a
+// glyph index of 0 is the font's "missing" box.
+bool drawsAsBoxes(const QString& text, const QFont& font) {
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, font);
+        layout.beginLayout();
+        while (layout.createLine().isValid()) {
+        }
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            if (std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end()) return true;
+        }
+    }
+    return false;
+}
+
+// The visible texts under item that some character of has no glyph.
+void findBoxes(const QQuickItem* item, int depth, QStringList& out) {
+    // The scenes are a few dozen levels deep.
+    if (depth > 80 || !item->isVisible() || item->opacity() <= 0) return;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+        item->inherits("QQuickTextEdit")) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty() && drawsAsBoxes(text, item->property("font").value<QFont>())) out << text;
+    }
+    for (const QQuickItem* child : item->childItems())
+        findBoxes(child, depth + 1, out);
 }
 
 bool takeShot(const Shot& shot, const QString& dir) {
@@ -116,11 +152,17 @@ bool takeShot(const Shot& shot, const QString& dir) {
         std::fprintf(stderr, "%s: route %s refused\n", qPrintable(shot.name), qPrintable(shot.route));
         return false;
     }
+    if (!shot.passwordAsker.isEmpty())
+        shell.dialogs()->askPassword(shot.passwordAsker, {}, shot.passwordAsker);
     // Page transitions and colour animations settle.
     QTest::qWait(900);
     const QImage image = window->grabWindow();
     QString why;
-    const bool ok = problems.isEmpty() && looksRendered(image, &why);
+    QStringList boxes;
+    findBoxes(window->contentItem(), 0, boxes);
+    if (!boxes.isEmpty())
+        why = QStringLiteral("no glyph for some character of: ") + boxes.join(QStringLiteral(" | "));
+    const bool ok = problems.isEmpty() && boxes.isEmpty() && looksRendered(image, &why);
     const QString file = dir + "/" + shot.name + ".png";
     image.save(file);
     std::printf("%s %s %dx%d\n", ok ? "ok  " : "FAIL", qPrintable(file), image.width(), image.height());
@@ -157,16 +199,24 @@ int main(int argc, char** argv) {
                           s.height,
                           t.mode,
                           {},
+                          {},
                           {}});
         }
     }
-    shots.append({"settings_phone_dark_390", 390, 844, 2, "/settings", {}});
-    shots.append({"debug_tablet_light_900", 900, 1100, 1, "/debug", {}});
-    shots.append({"home_desktop_light_ja_1400", 1400, 900, 1, {}, "ja"});
+    shots.append({"settings_phone_dark_390", 390, 844, 2, "/settings", {}, {}});
+    shots.append({"debug_tablet_light_900", 900, 1100, 1, "/debug", {}, {}});
+    shots.append({"home_desktop_light_ja_1400", 1400, 900, 1, {}, "ja", {}});
+    shots.append({"home_phone_dark_ja_390", 390, 844, 2, {}, "ja", {}});
+    shots.append({"home_tablet_light_zh_900", 900, 1100, 1, {}, "zh", {}});
+    shots.append({"settings_phone_dark_zh_TW_390", 390, 844, 2, "/settings", "zh_TW", {}});
+    shots.append({"home_phone_black_uk_390", 390, 844, 3, {}, "uk", {}});
+    shots.append({"password_phone_light_de_390", 390, 844, 1, {}, "de", "web-1.example.org"});
+    shots.append({"password_phone_dark_ja_390", 390, 844, 2, {}, "ja", "db-2"});
     const QString unreachable = QStringLiteral("The secure store that holds Corvane's key is not reachable: "
                                                "org.freedesktop.DBus.Error.ServiceUnknown");
-    shots.append({"startup_error_phone_dark_390", 390, 844, 2, {}, {}, unreachable});
-    shots.append({"startup_error_desktop_light_de_1400", 1400, 900, 1, {}, "de", unreachable});
+    shots.append({"startup_error_phone_dark_390", 390, 844, 2, {}, {}, {}, unreachable});
+    shots.append({"startup_error_desktop_light_de_1400", 1400, 900, 1, {}, "de", {}, unreachable});
+    shots.append({"startup_error_phone_light_ja_390", 390, 844, 1, {}, "ja", {}, unreachable});
 
     int failures = 0;
     for (const Shot& shot : shots) {

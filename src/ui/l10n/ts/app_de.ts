@@ -63,5 +63,21 @@
         <source>Switch to %1</source>
         <translation>Wechseln zu %1</translation>
     </message>
+    <message id="needHomeDir">
+        <source>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</source>
+        <translation>Der Anmeldebenutzer hat kein Home-Verzeichnis. Aktivieren Sie unter Synology DSM den Benutzer-Home-Dienst (Systemsteuerung &gt; Benutzer und Gruppe &gt; Erweitert &gt; Benutzer-Home-Dienst aktivieren, siehe https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); auf anderen Systemen informieren Sie sich, wie Sie ein Home-Verzeichnis für den Benutzer anlegen.</translation>
+    </message>
+    <message id="authFailTip">
+        <source>Authentication failed, please check whether credentials are correct</source>
+        <translation>Die Authentifizierung ist fehlgeschlagen. Bitte prüfen Sie, ob die Zugangsdaten stimmen.</translation>
+    </message>
+    <message id="writeScriptFailTip">
+        <source>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</source>
+        <translation>Das Skript konnte nicht geschrieben werden. Vermutlich fehlen Berechtigungen oder das Verzeichnis existiert nicht.</translation>
+    </message>
+    <message id="noPrivateKeyTip">
+        <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
+        <translation>Der private Schlüssel existiert nicht. Vielleicht wurde er gelöscht oder die Konfiguration ist fehlerhaft.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,21 @@
         <source>Switch to %1</source>
         <translation>Switch to %1</translation>
     </message>
+    <message id="needHomeDir">
+        <source>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</source>
+        <translation>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</translation>
+    </message>
+    <message id="authFailTip">
+        <source>Authentication failed, please check whether credentials are correct</source>
+        <translation>Authentication failed, please check whether credentials are correct</translation>
+    </message>
+    <message id="writeScriptFailTip">
+        <source>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</source>
+        <translation>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</translation>
+    </message>
+    <message id="noPrivateKeyTip">
+        <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
+        <translation>The private key does not exist, it may have been deleted or there is a configuration error.</translation>
+    </message>
 </context>
 </TS>

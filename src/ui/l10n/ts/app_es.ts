@@ -63,5 +63,21 @@
         <source>Switch to %1</source>
         <translation>Cambiar a %1</translation>
     </message>
+    <message id="needHomeDir">
+        <source>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</source>
+        <translation>El usuario de inicio de sesión no tiene directorio personal. En Synology DSM, active el servicio de inicio de usuario (Panel de control &gt; Usuario y grupo &gt; Avanzado &gt; Habilitar servicio de inicio de usuario; consulte https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); en otros sistemas, busque cómo crear un directorio personal para el usuario.</translation>
+    </message>
+    <message id="authFailTip">
+        <source>Authentication failed, please check whether credentials are correct</source>
+        <translation>Error de autenticación. Compruebe que las credenciales sean correctas.</translation>
+    </message>
+    <message id="writeScriptFailTip">
+        <source>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</source>
+        <translation>No se pudo escribir el script; puede que falten permisos o que el directorio no exista.</translation>
+    </message>
+    <message id="noPrivateKeyTip">
+        <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
+        <translation>La clave privada no existe; puede que se haya eliminado o que haya un error de configuración.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,21 @@
         <source>Switch to %1</source>
         <translation>Passer à %1</translation>
     </message>
+    <message id="needHomeDir">
+        <source>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</source>
+        <translation>L'utilisateur de connexion n'a pas de dossier personnel. Sous Synology DSM, activez le service d'accueil de l'utilisateur (Panneau de configuration &gt; Utilisateur et groupe &gt; Avancé &gt; Activer le service d'accueil de l'utilisateur ; voir https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced) ; sur les autres systèmes, renseignez-vous sur la création d'un dossier personnel pour l'utilisateur.</translation>
+    </message>
+    <message id="authFailTip">
+        <source>Authentication failed, please check whether credentials are correct</source>
+        <translation>Échec de l'authentification. Vérifiez que les identifiants sont corrects.</translation>
+    </message>
+    <message id="writeScriptFailTip">
+        <source>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</source>
+        <translation>Impossible d'écrire le script : les droits sont peut-être insuffisants, ou le dossier n'existe pas.</translation>
+    </message>
+    <message id="noPrivateKeyTip">
+        <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
+        <translation>La clé privée n'existe pas : elle a peut-être été supprimée, ou la configuration est erronée.</translation>
+    </message>
 </context>
 </TS>

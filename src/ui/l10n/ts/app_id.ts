@@ -63,5 +63,21 @@
         <source>Switch to %1</source>
         <translation>Beralih ke %1</translation>
     </message>
+    <message id="needHomeDir">
+        <source>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</source>
+        <translation>Pengguna login tidak memiliki direktori home. Di Synology DSM, aktifkan layanan home pengguna (Panel Kontrol &gt; Pengguna &amp; Grup &gt; Lanjutan &gt; Aktifkan layanan home pengguna, lihat https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); di sistem lain, cari tahu cara membuat direktori home untuk pengguna tersebut.</translation>
+    </message>
+    <message id="authFailTip">
+        <source>Authentication failed, please check whether credentials are correct</source>
+        <translation>Autentikasi gagal. Periksa apakah kredensial sudah benar.</translation>
+    </message>
+    <message id="writeScriptFailTip">
+        <source>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</source>
+        <translation>Gagal menulis skrip, mungkin karena izin tidak cukup atau direktorinya tidak ada.</translation>
+    </message>
+    <message id="noPrivateKeyTip">
+        <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
+        <translation>Kunci privat tidak ada. Mungkin sudah dihapus atau ada kesalahan konfigurasi.</translation>
+    </message>
 </context>
 </TS>

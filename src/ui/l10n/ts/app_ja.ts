@@ -63,5 +63,21 @@
         <source>Switch to %1</source>
         <translation>%1 に切り替え</translation>
     </message>
+    <message id="needHomeDir">
+        <source>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</source>
+        <translation>ログインユーザーにホームディレクトリがありません。Synology DSM の場合は、ユーザーホームサービスを有効にしてください（コントロールパネル &gt; ユーザーとグループ &gt; 詳細設定 &gt; ユーザーホームサービスを有効にする。詳しくは https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced を参照）。その他のシステムでは、ユーザーのホームディレクトリを作成する方法を調べてください。</translation>
+    </message>
+    <message id="authFailTip">
+        <source>Authentication failed, please check whether credentials are correct</source>
+        <translation>認証に失敗しました。認証情報が正しいか確認してください。</translation>
+    </message>
+    <message id="writeScriptFailTip">
+        <source>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</source>
+        <translation>スクリプトを書き込めませんでした。権限が不足しているか、ディレクトリが存在しない可能性があります。</translation>
+    </message>
+    <message id="noPrivateKeyTip">
+        <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
+        <translation>秘密鍵が存在しません。削除されたか、設定に誤りがある可能性があります。</translation>
+    </message>
 </context>
 </TS>

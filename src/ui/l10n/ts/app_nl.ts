@@ -63,5 +63,21 @@
         <source>Switch to %1</source>
         <translation>Overschakelen naar %1</translation>
     </message>
+    <message id="needHomeDir">
+        <source>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</source>
+        <translation>De aanmeldgebruiker heeft geen thuismap. Schakel op Synology DSM de thuisservice voor gebruikers in (Configuratiescherm &gt; Gebruiker en groep &gt; Geavanceerd &gt; Thuisservice voor gebruikers inschakelen, zie https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); zoek op andere systemen op hoe u een thuismap voor de gebruiker aanmaakt.</translation>
+    </message>
+    <message id="authFailTip">
+        <source>Authentication failed, please check whether credentials are correct</source>
+        <translation>Authenticatie mislukt. Controleer of de inloggegevens kloppen.</translation>
+    </message>
+    <message id="writeScriptFailTip">
+        <source>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</source>
+        <translation>Het script kon niet worden geschreven, mogelijk door ontbrekende rechten of omdat de map niet bestaat.</translation>
+    </message>
+    <message id="noPrivateKeyTip">
+        <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
+        <translation>De privésleutel bestaat niet. Mogelijk is hij verwijderd of klopt de configuratie niet.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,21 @@
         <source>Switch to %1</source>
         <translation>Mudar para %1</translation>
     </message>
+    <message id="needHomeDir">
+        <source>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</source>
+        <translation>O utilizador de início de sessão não tem pasta pessoal. No Synology DSM, ative o serviço de pasta pessoal do utilizador (Painel de Controlo &gt; Utilizador e Grupo &gt; Avançado &gt; Ativar serviço de pasta pessoal do utilizador; consulte https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); noutros sistemas, procure saber como criar uma pasta pessoal para o utilizador.</translation>
+    </message>
+    <message id="authFailTip">
+        <source>Authentication failed, please check whether credentials are correct</source>
+        <translation>A autenticação falhou. Verifique se as credenciais estão corretas.</translation>
+    </message>
+    <message id="writeScriptFailTip">
+        <source>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</source>
+        <translation>Não foi possível escrever o script; talvez faltem permissões ou o diretório não exista.</translation>
+    </message>
+    <message id="noPrivateKeyTip">
+        <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
+        <translation>A chave privada não existe; pode ter sido eliminada ou existe um erro de configuração.</translation>
+    </message>
 </context>
 </TS>

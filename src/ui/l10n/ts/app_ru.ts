@@ -63,5 +63,21 @@
         <source>Switch to %1</source>
         <translation>Переключиться на %1</translation>
     </message>
+    <message id="needHomeDir">
+        <source>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</source>
+        <translation>У пользователя, под которым выполнен вход, нет домашнего каталога. В Synology DSM включите службу домашних папок пользователей (Панель управления &gt; Пользователь и группа &gt; Дополнительно &gt; Включить службу домашней папки пользователя, подробнее: https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); в других системах узнайте, как создать домашний каталог для пользователя.</translation>
+    </message>
+    <message id="authFailTip">
+        <source>Authentication failed, please check whether credentials are correct</source>
+        <translation>Ошибка аутентификации. Проверьте правильность учётных данных.</translation>
+    </message>
+    <message id="writeScriptFailTip">
+        <source>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</source>
+        <translation>Не удалось записать скрипт: возможно, не хватает прав или каталог не существует.</translation>
+    </message>
+    <message id="noPrivateKeyTip">
+        <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
+        <translation>Закрытый ключ не найден: возможно, он был удалён или в настройках есть ошибка.</translation>
+    </message>
 </context>
 </TS>

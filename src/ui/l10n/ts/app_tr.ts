@@ -63,5 +63,21 @@
         <source>Switch to %1</source>
         <translation>%1 öğesine geç</translation>
     </message>
+    <message id="needHomeDir">
+        <source>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</source>
+        <translation>Oturum açan kullanıcının ana dizini yok. Synology DSM'de kullanıcı ana dizini hizmetini etkinleştirin (Denetim Masası &gt; Kullanıcı ve Grup &gt; Gelişmiş &gt; Kullanıcı ana dizini hizmetini etkinleştir, bkz. https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); diğer sistemlerde kullanıcı için ana dizinin nasıl oluşturulacağını araştırın.</translation>
+    </message>
+    <message id="authFailTip">
+        <source>Authentication failed, please check whether credentials are correct</source>
+        <translation>Kimlik doğrulama başarısız. Lütfen kimlik bilgilerinin doğru olup olmadığını kontrol edin.</translation>
+    </message>
+    <message id="writeScriptFailTip">
+        <source>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</source>
+        <translation>Betik yazılamadı; izinler yetersiz olabilir ya da dizin mevcut değil.</translation>
+    </message>
+    <message id="noPrivateKeyTip">
+        <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
+        <translation>Özel anahtar bulunamadı; silinmiş olabilir ya da bir yapılandırma hatası var.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,21 @@
         <source>Switch to %1</source>
         <translation>Перейти до %1</translation>
     </message>
+    <message id="needHomeDir">
+        <source>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</source>
+        <translation>Користувач, під яким виконано вхід, не має домашнього каталогу. У Synology DSM увімкніть службу домашніх папок користувачів (Панель керування &gt; Користувач і група &gt; Додатково &gt; Увімкнути службу домашньої папки користувача, докладніше: https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); в інших системах з'ясуйте, як створити домашній каталог для користувача.</translation>
+    </message>
+    <message id="authFailTip">
+        <source>Authentication failed, please check whether credentials are correct</source>
+        <translation>Помилка автентифікації. Перевірте, чи правильні облікові дані.</translation>
+    </message>
+    <message id="writeScriptFailTip">
+        <source>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</source>
+        <translation>Не вдалося записати скрипт: можливо, бракує прав або каталог не існує.</translation>
+    </message>
+    <message id="noPrivateKeyTip">
+        <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
+        <translation>Закритий ключ не знайдено: можливо, його видалено або в налаштуваннях є помилка.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,21 @@
         <source>Switch to %1</source>
         <translation>切换到 %1</translation>
     </message>
+    <message id="needHomeDir">
+        <source>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</source>
+        <translation>登录用户没有主目录。在群晖 DSM 上，请启用用户家目录服务（控制面板 &gt; 用户与群组 &gt; 高级设置 &gt; 启动家目录服务，参见 https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced）；在其他系统上，请查阅如何为该用户创建主目录。</translation>
+    </message>
+    <message id="authFailTip">
+        <source>Authentication failed, please check whether credentials are correct</source>
+        <translation>认证失败，请检查凭据是否正确。</translation>
+    </message>
+    <message id="writeScriptFailTip">
+        <source>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</source>
+        <translation>写入脚本失败，可能是权限不足或目录不存在。</translation>
+    </message>
+    <message id="noPrivateKeyTip">
+        <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
+        <translation>私钥不存在，可能已被删除或配置有误。</translation>
+    </message>
 </context>
 </TS>

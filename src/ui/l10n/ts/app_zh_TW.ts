@@ -63,5 +63,21 @@
         <source>Switch to %1</source>
         <translation>切換到 %1</translation>
     </message>
+    <message id="needHomeDir">
+        <source>The login user has no home directory. On Synology DSM, enable the user home service (Control Panel &gt; User &amp; Group &gt; Advanced &gt; Enable user home service, see https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced); on other systems, look up how to create a home directory for the user.</source>
+        <translation>登入使用者沒有家目錄。在 Synology DSM 上，請啟用使用者家目錄服務（控制台 &gt; 使用者與群組 &gt; 進階設定 &gt; 啟動家目錄服務，請參閱 https://kb.synology.com/en-global/DSM/help/DSM/AdminCenter/file_user_advanced）；在其他系統上，請查詢如何為該使用者建立家目錄。</translation>
+    </message>
+    <message id="authFailTip">
+        <source>Authentication failed, please check whether credentials are correct</source>
+        <translation>驗證失敗，請檢查登入憑證是否正確。</translation>
+    </message>
+    <message id="writeScriptFailTip">
+        <source>Writing to the script failed, possibly due to lack of permissions or the directory does not exist.</source>
+        <translation>寫入指令碼失敗，可能是權限不足或目錄不存在。</translation>
+    </message>
+    <message id="noPrivateKeyTip">
+        <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
+        <translation>私密金鑰不存在，可能已被刪除或設定有誤。</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,29 @@
         <source>Current: v1.0.1206, click to check updates</source>
         <translation>Aktuell: v1.0.1206, klicken, um nach Updates zu suchen</translation>
     </message>
+    <message id="canceled">
+        <source>Canceled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message id="loading">
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,29 @@
         <source>Current: v1.0.1206, click to check updates</source>
         <translation>Current: v1.0.1206, click to check updates</translation>
     </message>
+    <message id="canceled">
+        <source>Canceled</source>
+        <translation>Canceled</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message id="loading">
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
 </context>
 </TS>

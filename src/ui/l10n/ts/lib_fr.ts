@@ -95,5 +95,29 @@
         <source>Current: v1.0.1206, click to check updates</source>
         <translation>Actuelle : v1.0.1206, cliquez pour rechercher des mises à jour</translation>
     </message>
+    <message id="canceled">
+        <source>Canceled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message id="loading">
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
 </context>
 </TS>

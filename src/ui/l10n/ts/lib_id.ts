@@ -95,5 +95,29 @@
         <source>Current: v1.0.1206, click to check updates</source>
         <translation>Saat ini: v1.0.1206, klik untuk memeriksa pembaruan</translation>
     </message>
+    <message id="canceled">
+        <source>Canceled</source>
+        <translation>Dibatalkan</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Kesalahan tidak diketahui</translation>
+    </message>
+    <message id="loading">
+        <source>Loading</source>
+        <translation>Memuat</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimalkan</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>Maksimalkan</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,29 @@
         <source>Current: v1.0.1206, click to check updates</source>
         <translation>現在: v1.0.1206、クリックして更新を確認</translation>
     </message>
+    <message id="canceled">
+        <source>Canceled</source>
+        <translation>キャンセルされました</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message id="loading">
+        <source>Loading</source>
+        <translation>読み込み中</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,29 @@
         <source>Current: v1.0.1206, click to check updates</source>
         <translation>Huidig: v1.0.1206, klik om op updates te controleren</translation>
     </message>
+    <message id="canceled">
+        <source>Canceled</source>
+        <translation>Geannuleerd</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Onbekende fout</translation>
+    </message>
+    <message id="loading">
+        <source>Loading</source>
+        <translation>Bezig met laden</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>Maximaliseren</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,29 @@
         <source>Current: v1.0.1206, click to check updates</source>
         <translation>Atual: v1.0.1206, clique para procurar atualizações</translation>
     </message>
+    <message id="canceled">
+        <source>Canceled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message id="loading">
+        <source>Loading</source>
+        <translation>A carregar</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,29 @@
         <source>Current: v1.0.1206, click to check updates</source>
         <translation>Текущая: v1.0.1206, нажмите для проверки обновлений</translation>
     </message>
+    <message id="canceled">
+        <source>Canceled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message id="loading">
+        <source>Loading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>Развернуть</translation>
+    </message>
 </context>
 </TS>

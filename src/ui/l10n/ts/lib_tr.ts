@@ -95,5 +95,29 @@
         <source>Current: v1.0.1206, click to check updates</source>
         <translation>Mevcut: v1.0.1206, güncellemeleri denetlemek için tıklayın</translation>
     </message>
+    <message id="canceled">
+        <source>Canceled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Bilinmeyen hata</translation>
+    </message>
+    <message id="loading">
+        <source>Loading</source>
+        <translation>Yükleniyor</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Simge durumuna küçült</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>Ekranı kapla</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,29 @@
         <source>Current: v1.0.1206, click to check updates</source>
         <translation>Поточна: v1.0.1206, натисніть, щоб перевірити оновлення</translation>
     </message>
+    <message id="canceled">
+        <source>Canceled</source>
+        <translation>Скасовано</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Невідома помилка</translation>
+    </message>
+    <message id="loading">
+        <source>Loading</source>
+        <translation>Завантаження</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Згорнути</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>Розгорнути</translation>
+    </message>
 </context>
 </TS>

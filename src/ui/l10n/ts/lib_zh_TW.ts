@@ -95,5 +95,29 @@
         <source>Current: v1.0.1206, click to check updates</source>
         <translation>目前：v1.0.1206，點擊檢查更新</translation>
     </message>
+    <message id="canceled">
+        <source>Canceled</source>
+        <translation>已取消</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>未知的錯誤</translation>
+    </message>
+    <message id="loading">
+        <source>Loading</source>
+        <translation>載入中</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
 </context>
 </TS>

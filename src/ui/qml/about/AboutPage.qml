@@ -1,90 +1,73 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Corvane
 
-// The app, its version, where to read more and who made it.
+// The app, its version and the licences of what it is built from. The
+// project has no web pages of its own, so nothing links out.
 ColumnLayout {
     id: root
     spacing: 16
 
-    readonly property string wikiUrl: "https://github.com/corvane-app/corvane/wiki"
-    readonly property string feedbackUrl: "https://github.com/corvane-app/corvane/issues"
-
     ColumnLayout {
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
         Layout.topMargin: 8
         spacing: 8
         AppIcon { Layout.alignment: Qt.AlignHCenter; size: 47 }
         Label {
-            Layout.alignment: Qt.AlignHCenter
+            objectName: "aboutVersion"
+            Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: Shell.appName + "\nv" + Shell.build
             font.pixelSize: 16
             lineHeight: 1.2
             color: Shell.theme.onSurface
+            Accessible.name: Shell.appName + " v" + Shell.build
         }
     }
 
-    Flow {
+    Button {
+        objectName: "licenseButton"
         Layout.alignment: Qt.AlignHCenter
-        Layout.maximumWidth: root.width
-        spacing: 8
-        Button {
-            text: "Wiki"
-            flat: true
-            onClicked: Qt.openUrlExternally(root.wikiUrl)
-        }
-        Button {
-            text: qsTrId("feedback")
-            flat: true
-            onClicked: Qt.openUrlExternally(root.feedbackUrl)
-        }
-        Button {
-            text: qsTrId("license")
-            flat: true
-            onClicked: licenseDialog.open()
-        }
-    }
-
-    Pane {
-        Layout.fillWidth: true
-        padding: 16
-        background: Rectangle { radius: 16; color: Shell.theme.cardColor }
-        Text {
-            width: parent.width
-            textFormat: Text.MarkdownText
-            wrapMode: Text.Wrap
-            color: Shell.theme.onSurface
-            linkColor: Shell.theme.primary
-            font.pixelSize: 14
-            onLinkActivated: link => Qt.openUrlExternally(link)
-            text: "#### Contributors\n"
-                  + "[Mara Lindqvist](https://github.com/maralindqvist), "
-                  + "[Tomasz Wierzba](https://github.com/twierzba), "
-                  + "[Aiko Tanabe](https://github.com/aikotanabe)\n\n"
-                  + "#### Participants\n"
-                  + "[Jonas Feld](https://github.com/jonasfeld), "
-                  + "[Priya Raman](https://github.com/priyaraman), "
-                  + "[Lucas Moreau](https://github.com/lucasmoreau)\n\n"
-                  + qsTrId("madeWithLove").arg("[the Corvane team](https://github.com/corvane-app)")
-        }
+        text: qsTrId("license")
+        flat: true
+        Accessible.name: text
+        onClicked: licenseDialog.open()
     }
 
     Dialog {
         id: licenseDialog
+        objectName: "licenseDialog"
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
         title: qsTrId("license")
         width: Math.min(parent ? parent.width - 48 : 480, 480)
-        standardButtons: Dialog.Ok
+        Material.theme: Shell.theme.dark ? Material.Dark : Material.Light
+        Material.accent: Shell.theme.primary
+        Material.foreground: Shell.theme.onSurface
+        Material.background: "transparent"
+        background: Rectangle {
+            radius: 28
+            color: Shell.theme.dialogBackground
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: qsTrId("ok")
+                flat: true
+                Accessible.name: text
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
         Label {
             width: parent.width
             wrapMode: Text.Wrap
-            text: "Corvane v" + Shell.build + "\n\n"
+            color: Shell.theme.onSurface
+            text: Shell.appName + " v" + Shell.build + "\n\n"
                   + "Qt 6 — LGPL-3.0\nlibssh — LGPL-2.1\nOpenSSL — Apache-2.0\nSQLite — public domain\n"
                   + "nlohmann/json — MIT\npugixml — MIT\nQtKeychain — BSD-3-Clause"
+            Accessible.name: text
         }
     }
 }

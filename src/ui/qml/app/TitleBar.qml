@@ -39,9 +39,9 @@ Rectangle {
         }
         Repeater {
             model: [
-                { icon: "minimize", action: "min" },
-                { icon: "maximize", action: "max" },
-                { icon: "close", action: "close" }
+                { icon: "minimize", action: "min", name: qsTrId("minimize") },
+                { icon: "maximize", action: "max", name: qsTrId("maximize") },
+                { icon: "close", action: "close", name: qsTrId("close") }
             ]
             delegate: AbstractButton {
                 id: button
@@ -49,6 +49,7 @@ Rectangle {
                 Layout.fillHeight: true
                 implicitWidth: 46
                 hoverEnabled: true
+                Accessible.name: modelData.name
                 background: Rectangle {
                     color: !button.hovered ? "transparent"
                                            : button.modelData.action === "close" ? "#E81123"

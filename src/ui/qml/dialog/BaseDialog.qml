@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Corvane
 
 // A modal dialog of the dialog service: answers once, with finished(value).
@@ -23,6 +24,13 @@ Dialog {
     title: args.title || ""
     onRejected: answer(undefined)
     onClosed: answer(undefined)
+    // The theme's colours, whatever the dialog is parented to. The title and
+    // button bars paint Material's background in square corners over the
+    // rounded one, so theirs is see-through.
+    Material.theme: Shell.theme.dark ? Material.Dark : Material.Light
+    Material.accent: Shell.theme.primary
+    Material.foreground: Shell.theme.onSurface
+    Material.background: "transparent"
     background: Rectangle {
         radius: 28
         color: Shell.theme.dialogBackground

@@ -4,11 +4,13 @@ import Corvane
 
 BaseDialog {
     id: root
-    standardButtons: Dialog.Ok | Dialog.Cancel
+    objectName: "confirmDialog"
+    footer: DialogButtons {}
     onAccepted: answer(true)
     Label {
         width: parent.width
         wrapMode: Text.Wrap
         text: root.args.text || ""
+        Accessible.name: text
     }
 }

@@ -22,7 +22,9 @@ Item {
                             : kind === "confirm" ? confirmDialog
                             : kind === "error" ? errorDialog
                             : loadingDialog
-            const dialog = component.createObject(Overlay.overlay, { requestId: id, args: args })
+            // Qualified: inside Connections the attached Overlay would be
+            // the handler object's, which has no window.
+            const dialog = component.createObject(root.Overlay.overlay, { requestId: id, args: args })
             root.open[id] = dialog
             dialog.finished.connect(value => {
                 delete root.open[id]

@@ -9,8 +9,10 @@ BaseDialog {
     title: args.title || qsTrId("error")
     footer: DialogButtonBox {
         Button {
+            objectName: "copyButton"
             text: qsTrId("copy")
             flat: true
+            Accessible.name: text
             DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
             onClicked: {
                 clipboardHelper.text = root.args.text || ""
@@ -19,8 +21,10 @@ BaseDialog {
             }
         }
         Button {
+            objectName: "okButton"
             text: qsTrId("ok")
             flat: true
+            Accessible.name: text
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }
@@ -35,6 +39,7 @@ BaseDialog {
             wrapMode: Text.WrapAnywhere
             font.family: "monospace"
             text: root.args.text || ""
+            Accessible.name: text
         }
     }
     TextEdit { id: clipboardHelper; visible: false }

@@ -12,5 +12,6 @@ BaseDialog {
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
         running: root.visible
+        Accessible.name: qsTrId("loading")
     }
 }

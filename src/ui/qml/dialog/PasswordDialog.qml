@@ -4,22 +4,38 @@ import QtQuick.Layouts
 import Corvane
 
 // One obscured field, pre-filled with what was last typed for the same key.
+// The label (the asking server) stays above the field: pre-filled text would
+// hide a placeholder.
 BaseDialog {
     id: root
     objectName: "passwordDialog"
     title: args.title || qsTrId("pwd")
-    standardButtons: Dialog.Ok | Dialog.Cancel
+    footer: DialogButtons {}
     onAccepted: answer(field.text)
     onOpened: field.forceActiveFocus()
 
-    TextField {
-        id: field
-        objectName: "passwordField"
+    ColumnLayout {
         width: parent.width
-        echoMode: TextInput.Password
-        placeholderText: root.args.label || qsTrId("pwd")
-        text: root.args.initial || ""
-        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-        onAccepted: root.accept()
+        spacing: 12
+        Label {
+            objectName: "passwordAsker"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: root.args.label || ""
+            wrapMode: Text.WrapAnywhere
+            font.weight: Font.Medium
+            Accessible.name: text
+        }
+        TextField {
+            id: field
+            objectName: "passwordField"
+            Layout.fillWidth: true
+            echoMode: TextInput.Password
+            text: root.args.initial || ""
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            Accessible.name: qsTrId("pwd")
+            Accessible.description: root.args.label || ""
+            onAccepted: root.accept()
+        }
     }
 }

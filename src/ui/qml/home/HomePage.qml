@@ -10,7 +10,11 @@ Page {
     objectName: "homePage"
 
     readonly property bool phone: Shell.home.isPhone(width)
-    readonly property bool fullScreen: Shell.settings.fullScreen
+    property bool desktop: Shell.isDesktop
+    // Full screen is offered on phones and tablets only. A desktop still gets
+    // the setting through a backup or a sync, and there the window has no
+    // other way to the tabs and the settings, so it keeps its navigation.
+    readonly property bool fullScreen: Shell.settings.fullScreen && !desktop
     readonly property var tabs: [
         { label: qsTrId("server"), icon: "server" },
         { label: "SSH", icon: "ssh" },

@@ -40,11 +40,10 @@ AppPage {
             font.pixelSize: 18
             color: root.failed ? Shell.theme.error : Shell.theme.onSurface
         }
-        Button {
+        FilledButton {
             objectName: "unlockButton"
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("unlock")
-            highlighted: true
             onClicked: {
                 root.failed = false
                 Shell.home.authenticate(qsTrId("authRequired"))

@@ -35,6 +35,7 @@ Page {
                 visible: root.showBack
                 iconName: "back"
                 iconColor: Shell.theme.onSurface
+                tip: qsTrId("back")
                 onClicked: Shell.router.pop()
             }
             Label {

@@ -26,7 +26,9 @@ AppPage {
                 padding: 0
                 background: Rectangle { radius: 16; color: Shell.theme.cardColor }
                 ItemDelegate {
+                    objectName: "logsEntry"
                     width: parent.width
+                    Accessible.name: qsTrId("log")
                     height: 56
                     leftPadding: 16
                     contentItem: RowLayout {
