@@ -262,9 +262,7 @@ void setReplay(bool on) {
         for (int i = 0; i < replayOutputs; ++i) {
             if (i) std::this_thread::sleep_for(std::chrono::seconds(1));
             const std::string out = dir + "/" + std::to_string(i) + ".txt";
-            const std::string cmd =
-                "su -s /bin/sh " + benchUser().name + " -c 'sh " + script + " -s' > " + out;
-            if (std::system(cmd.c_str()) != 0) throw std::runtime_error("capturing the status output failed");
+            std::ofstream(out, std::ios::binary) << sshd().runAs(benchUser(), "sh " + script + " -s");
             ::chmod(out.c_str(), 0644);
         }
     }
