@@ -35,7 +35,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <pwd.h>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
@@ -317,8 +316,7 @@ struct ScriptDirs {
     std::string unixAlternate = "~/.cache/corvane-bench-" + std::to_string(::getpid());
     ~ScriptDirs() {
         std::filesystem::remove_all(unixDefault);
-        if (const passwd* pw = ::getpwnam(benchUser().name.c_str()))
-            std::filesystem::remove_all(std::string(pw->pw_dir) + unixAlternate.substr(1));
+        std::filesystem::remove_all(benchUser().home + unixAlternate.substr(1));
     }
 };
 

@@ -56,6 +56,7 @@ TEST(SshdFixtureTest, TestUsersExistOnlyWhereTheDaemonRuns) {
             EXPECT_EQ(sshd.runAs(*user, "id -un"), user->name + "\n");
             // Not an account of the machine's, even one of the same name.
             const std::string uid = sshd.runAs(*user, "id -u");
+            EXPECT_EQ(uid, std::to_string(user->uid) + "\n");
             if (const passwd* pw = ::getpwnam(user->name.c_str())) {
                 EXPECT_NE(std::to_string(pw->pw_uid) + "\n", uid) << user->name;
             }
