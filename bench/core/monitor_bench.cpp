@@ -35,7 +35,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <pwd.h>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
@@ -262,9 +261,7 @@ void setReplay(bool on) {
         for (int i = 0; i < replayOutputs; ++i) {
             if (i) std::this_thread::sleep_for(std::chrono::seconds(1));
             const std::string out = dir + "/" + std::to_string(i) + ".txt";
-            const std::string cmd =
-                "su -s /bin/sh " + benchUser().name + " -c 'sh " + script + " -s' > " + out;
-            if (std::system(cmd.c_str()) != 0) throw std::runtime_error("capturing the status output failed");
+            std::ofstream(out, std::ios::binary) << sshd().runAs(benchUser(), "sh " + script + " -s");
             ::chmod(out.c_str(), 0644);
         }
     }
@@ -319,8 +316,7 @@ struct ScriptDirs {
     std::string unixAlternate = "~/.cache/corvane-bench-" + std::to_string(::getpid());
     ~ScriptDirs() {
         std::filesystem::remove_all(unixDefault);
-        if (const passwd* pw = ::getpwnam(benchUser().name.c_str()))
-            std::filesystem::remove_all(std::string(pw->pw_dir) + unixAlternate.substr(1));
+        std::filesystem::remove_all(benchUser().home + unixAlternate.substr(1));
     }
 };
 

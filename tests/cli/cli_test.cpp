@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,8 +67,8 @@ protected:
             ::chmod(shared.path().toLocal8Bit().constData(), 0711);
             userDir_ = shared.filePath("user").toStdString();
             std::filesystem::create_directory(userDir_);
-            const passwd* pw = ::getpwnam(SshdFixture::users().password.name.c_str());
-            EXPECT_TRUE(pw && ::chown(userDir_.c_str(), pw->pw_uid, pw->pw_gid) == 0);
+            const SshdTestUser& user = SshdFixture::users().password;
+            EXPECT_EQ(::chown(userDir_.c_str(), user.uid, user.uid), 0);
         }
         return userDir_;
     }

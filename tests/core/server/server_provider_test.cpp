@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,11 +46,6 @@ std::string uniqueSuffix() {
     return std::to_string(::getpid()) + "-" + std::to_string(rd() % 100000);
 }
 
-std::string homeOf(const std::string& user) {
-    const passwd* pw = ::getpwnam(user.c_str());
-    return pw ? pw->pw_dir : "";
-}
-
 int threadCount() {
     std::ifstream in("/proc/self/status");
     std::string line;
@@ -82,8 +76,7 @@ protected:
     void TearDown() override {
         provider.reset();
         removeTree(scriptDir);
-        const std::string home = homeOf(SshdFixture::users().password.name);
-        if (!home.empty()) removeTree(home + alternateDir.substr(1));
+        removeTree(SshdFixture::users().password.home + alternateDir.substr(1));
         StoresTest::TearDown();
     }
 
