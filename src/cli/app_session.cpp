@@ -27,9 +27,14 @@ AppSession::AppSession(std::ostream& err, bool verbose) {
         err << "\n";
         err.flush();
     });
-    Startup startup;
-    startup._initData();
-    Startup::_doPlatformRelated();
+    try {
+        Startup startup;
+        startup._initData();
+        Startup::_doPlatformRelated();
+    } catch (...) {
+        log::unsubscribe(logSubscription_);
+        throw;
+    }
 }
 
 AppSession::~AppSession() {

@@ -14,6 +14,8 @@ namespace corvane::cli {
 class AppSession {
 public:
     // Log records go to `err`: errors always, everything with `verbose`.
+    // Throws StartupError when the data cannot be opened safely (main()
+    // prints it and exits non-zero); nothing has been written then.
     AppSession(std::ostream& err, bool verbose);
     ~AppSession();
     AppSession(const AppSession&) = delete;

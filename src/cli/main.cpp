@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "cli/subcommand.h"
+#include "core/app/app_init.h"
 
 namespace {
+
+constexpr int startupFailedExitCode = 1;
 
 void printUsage(std::ostream& os) {
     os << "usage: corvane-cli <command> [options]\n\ncommands:\n";
@@ -32,7 +35,15 @@ int main(int argc, char** argv) {
         return corvane::cli::usageExitCode;
     }
     std::vector<std::string_view> args(argv + 2, argv + argc);
-    int rc = cmd->run(args, std::cout, std::cerr);
+    int rc = 0;
+    try {
+        rc = cmd->run(args, std::cout, std::cerr);
+    } catch (const corvane::StartupError& e) {
+        // The app's data could not be opened safely; nothing was written.
+        std::cout.flush();
+        std::cerr << "corvane-cli: " << e.what() << "\n";
+        return startupFailedExitCode;
+    }
     std::cout.flush();
     return rc;
 }

@@ -1,6 +1,7 @@
 #include "core/app/app_init.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -16,6 +17,7 @@
 #include "foundation/logger/print.h"
 #include "foundation/store/box_database.h"
 #include "foundation/store/builtin_adapters.h"
+#include "foundation/store/hive_store.h"
 #include "foundation/store/pref_store.h"
 #include "foundation/utils/join_path.h"
 #include "foundation/utils/worker_pool.h"
@@ -28,6 +30,37 @@ namespace {
 log::Subscription& debugSubscription() {
     static log::Subscription id = 0;
     return id;
+}
+
+// The ids of the start-up messages in the translation tables.
+std::string textIdOf(store::BoxKeyError::Kind kind) {
+    switch (kind) {
+    case store::BoxKeyError::Kind::Unreachable:
+        return "startupKeyStoreUnreachable";
+    case store::BoxKeyError::Kind::Wrong:
+        return "startupKeyWrong";
+    case store::BoxKeyError::Kind::Missing:
+        return "startupKeyMissing";
+    case store::BoxKeyError::Kind::NotKept:
+        break;
+    }
+    return "startupKeyNotKept";
+}
+
+// The CLI writes the database the app has open (and the other way round).
+// Reads pick such changes up by themselves; this look once a second also
+// reaches the box listeners (and through them the screens) when nothing
+// happens to read.
+void watchOtherProcesses() {
+    auto* app = QCoreApplication::instance();
+    static QPointer<QTimer> timer;
+    if (!app || timer) return;
+    timer = new QTimer(app);
+    timer->setInterval(1000);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        if (auto db = store::BoxDatabase::shared()) db->refresh();
+    });
+    timer->start();
 }
 
 } // namespace
@@ -60,7 +93,12 @@ void Startup::_initData() {
     Paths::init(config_.env);
     const std::string doc = Paths::doc().toStdString();
 
-    store::BoxDatabase::initShared(doc);
+    try {
+        store::BoxDatabase::initShared(doc);
+    } catch (const std::exception& e) {
+        throw StartupError(std::string("Corvane's data directory cannot be used: ") + e.what(),
+                           "startupDataDirUnusable", e.what());
+    }
     store::registerBuiltinAdapters();
     auto& secure = store::SecureStore::shared();
     const std::string fallback = joinPath(doc, std::string(store::SecureStore::fallbackFileName));
@@ -70,10 +108,19 @@ void Startup::_initData() {
         secure.initDefault(doc);
     HiveRegistrar::registerAdapters();
     store::PrefStore::shared().init(joinPath(doc, std::string(store::PrefStore::fileName)));
-    Stores::init();
+    try {
+        Stores::init();
+    } catch (const store::BoxKeyError& e) {
+        throw StartupError(e.what(), textIdOf(e.kind()), e.detail());
+    }
+    watchOtherProcesses();
     _doDbMigrate();
-    // Host keys seen on first connect are kept beside the app's data.
-    ssh::SSHClient::setDefaultKnownHostsPath(joinPath(doc, std::string(knownHostsFileName)));
+    // Host keys seen on first connect are kept beside the app's data. The
+    // file is made private before libssh first appends to it (it keeps the
+    // mode it finds).
+    const std::string knownHosts = joinPath(doc, std::string(knownHostsFileName));
+    Paths::makePrivateFile(knownHosts);
+    ssh::SSHClient::setDefaultKnownHostsPath(knownHosts);
 
     for (const auto& load : config_.providerLoaders)
         load();

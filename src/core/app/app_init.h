@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +31,23 @@ struct StartupConfig {
     std::shared_ptr<FontRegistrar> fontRegistrar;
 };
 
+// A start-up that must stop before anything is written: the key of the
+// user's data cannot be had, the data directory cannot be used. what() is
+// the user's message in English; textId names the same text in the
+// translation tables ("%1" there stands for detail, the reason as the system
+// gave it, when there is one).
+class StartupError : public std::runtime_error {
+public:
+    explicit StartupError(const std::string& message, std::string textId = {}, std::string detail = {})
+        : std::runtime_error(message), textId_(std::move(textId)), detail_(std::move(detail)) {}
+    const std::string& textId() const { return textId_; }
+    const std::string& detail() const { return detail_; }
+
+private:
+    std::string textId_;
+    std::string detail_;
+};
+
 // The app's own known-hosts file (OpenSSH format) in the data directory.
 inline constexpr std::string_view knownHostsFileName = "known_hosts";
 
@@ -47,7 +66,8 @@ public:
 
     // Paths, the box database, the record adapters, the preferences, the six
     // box stores, the data migrations, the providers, the beta switch and the
-    // user font (not awaited).
+    // user font (not awaited). Throws StartupError, having written nothing,
+    // when the box key cannot be had or the data directory cannot be used.
     void _initData();
     // The settings migration by level, then the server ids.
     void _doDbMigrate();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <future>
 #include <mutex>
+#include <stdexcept>
 
 #include "core/container/container_store.h"
 #include "core/history/history_store.h"
@@ -63,7 +64,9 @@ std::vector<store::HiveStore*> Stores::allBackup() {
 }
 
 void Stores::init(std::shared_ptr<store::BoxDatabase> db) {
-    store::HiveEnc::initCipher();
+    if (!db) db = store::BoxDatabase::shared();
+    if (!db) throw std::logic_error("box database not initialised");
+    store::HiveEnc::initCipher(*db);
     const auto stores = allBackup();
     std::vector<std::future<void>> opens;
     opens.reserve(stores.size());

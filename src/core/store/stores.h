@@ -30,7 +30,8 @@ public:
     // Sets up the box key once on the calling thread (it may talk to the
     // platform credential store), then opens the six boxes concurrently in
     // `db` (the shared database when null) and waits for all of them.
-    // Rethrows the first failure after every open has finished.
+    // Rethrows the first failure after every open has finished; a key that
+    // cannot be had throws store::BoxKeyError before any box opens.
     static void init(std::shared_ptr<store::BoxDatabase> db = nullptr);
 
     // The newest stamp over all six stores, 0 when none has any.

@@ -7,8 +7,13 @@
 
 #include <sqlite3.h>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include "foundation/logger/logger.h"
 #include "foundation/utils/crypto.h"
+#include "foundation/utils/paths.h"
 
 namespace corvane::store {
 
@@ -17,6 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char formatVersion = 1;
+constexpr const char* metaTable = "corvane_meta";
+constexpr const char* keyCheckName = "key_check";
 constexpr const char* walSuffix = "-wal";
 constexpr const char* shmSuffix = "-shm";
 
@@ -55,6 +62,7 @@ public:
         if (rc == SQLITE_DONE) return false;
         throw std::runtime_error(sqlite3_errmsg(db_));
     }
+    std::int64_t integer(int i) const { return sqlite3_column_int64(stmt_, i); }
     std::string column(int i) const {
         const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
         const int n = sqlite3_column_bytes(stmt_, i);
@@ -91,11 +99,18 @@ std::string seal(const BoxKey& key, std::string_view box, std::string_view entry
     return blob;
 }
 
+std::optional<std::string> decrypt(const BoxKey& key, std::string_view box, std::string_view entryKey,
+                                   std::string_view blob) {
+    if (blob.size() < 1 + crypto::gcmNonceSize + crypto::gcmTagSize || blob[0] != formatVersion)
+        return std::nullopt;
+    return crypto::aesGcmOpen(key, blob.substr(1, crypto::gcmNonceSize), blob.substr(1 + crypto::gcmNonceSize),
+                              aadOf(box, entryKey));
+}
+
 Value open(const BoxKey& key, std::string_view box, std::string_view entryKey, std::string_view blob) {
     if (blob.size() < 1 + crypto::gcmNonceSize + crypto::gcmTagSize || blob[0] != formatVersion)
         throw StoreError("unknown value frame");
-    auto plain = crypto::aesGcmOpen(key, blob.substr(1, crypto::gcmNonceSize),
-                                    blob.substr(1 + crypto::gcmNonceSize), aadOf(box, entryKey));
+    auto plain = decrypt(key, box, entryKey, blob);
     if (!plain) throw StoreError("value does not decrypt");
     return decodeValue(*plain);
 }
@@ -132,6 +147,39 @@ void removeWithSidecars(const std::string& path) {
     fs::remove(path + shmSuffix, ec);
 }
 
+// The database readable by the user only, from its first byte on. SQLite
+// gives its -wal and -shm files the mode of the database file, so creating
+// the file 0600 before SQLite does covers them too; an older file (0644
+// from earlier versions) is narrowed with its sidecars.
+void makePrivate(const std::string& path) {
+    Paths::makePrivateFile(path);
+#if !defined(_WIN32)
+    for (const char* suffix : {walSuffix, shmSuffix})
+        ::chmod((path + suffix).c_str(), 0600);
+#endif
+}
+
+using Entries = std::map<std::string, Value, std::less<>>;
+
+// The keys whose value differs between two loads of a box.
+std::vector<std::string> changedKeys(const Entries& before, const Entries& after) {
+    std::vector<std::string> out;
+    auto a = before.begin();
+    auto b = after.begin();
+    while (a != before.end() || b != after.end()) {
+        if (b == after.end() || (a != before.end() && a->first < b->first)) {
+            out.push_back((a++)->first);
+        } else if (a == before.end() || b->first < a->first) {
+            out.push_back((b++)->first);
+        } else {
+            if (!(a->second == b->second)) out.push_back(a->first);
+            ++a;
+            ++b;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 // ---- Box -------------------------------------------------------------------
@@ -140,6 +188,7 @@ Box::Box(BoxDatabase* db, std::string name, BoxKey key)
     : db_(db), name_(std::move(name)), key_(std::move(key)) {}
 
 std::optional<Value> Box::get(std::string_view key) const {
+    db_->refresh();
     std::shared_lock lock(mutex_);
     auto it = entries_.find(key);
     if (it == entries_.end()) return std::nullopt;
@@ -147,11 +196,13 @@ std::optional<Value> Box::get(std::string_view key) const {
 }
 
 bool Box::contains(std::string_view key) const {
+    db_->refresh();
     std::shared_lock lock(mutex_);
     return entries_.find(key) != entries_.end();
 }
 
 std::vector<std::string> Box::keys() const {
+    db_->refresh();
     std::shared_lock lock(mutex_);
     std::vector<std::string> out;
     out.reserve(entries_.size());
@@ -161,11 +212,13 @@ std::vector<std::string> Box::keys() const {
 }
 
 std::vector<std::pair<std::string, Value>> Box::entries() const {
+    db_->refresh();
     std::shared_lock lock(mutex_);
     return {entries_.begin(), entries_.end()};
 }
 
 std::size_t Box::size() const {
+    db_->refresh();
     std::shared_lock lock(mutex_);
     return entries_.size();
 }
@@ -220,11 +273,15 @@ void Box::notify(const std::vector<std::string>& keys) {
 }
 
 void BoxBatch::put(Box& box, std::string key, Value value) {
-    ops_.push_back({&box, std::move(key), std::move(value)});
+    ops_.push_back({&box, std::move(key), std::move(value), {}});
 }
 
 void BoxBatch::remove(Box& box, std::string key) {
-    ops_.push_back({&box, std::move(key), std::nullopt});
+    ops_.push_back({&box, std::move(key), std::nullopt, {}});
+}
+
+void BoxBatch::update(Box& box, std::string key, Updater updater) {
+    ops_.push_back({&box, std::move(key), std::nullopt, std::move(updater)});
 }
 
 // ---- BoxDatabase -----------------------------------------------------------
@@ -253,6 +310,7 @@ bool BoxDatabase::exec(const char* sql, std::string* error) {
 void BoxDatabase::openFile() {
     const auto file = path();
     std::string problem;
+    makePrivate(file);
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db_, 5000);
@@ -279,10 +337,16 @@ void BoxDatabase::openFile() {
     } else {
         problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     }
-    if (rc == SQLITE_OK) return;
-    closeDb(db_);
-    if (!isDamage(rc)) throw std::runtime_error("Cannot open " + file + ": " + problem);
-    if (!salvageAndReplace(problem)) throw std::runtime_error("Cannot open " + file + ": " + problem);
+    if (rc != SQLITE_OK) {
+        closeDb(db_);
+        if (!isDamage(rc)) throw std::runtime_error("Cannot open " + file + ": " + problem);
+        if (!salvageAndReplace(problem)) throw std::runtime_error("Cannot open " + file + ": " + problem);
+    }
+    try {
+        dataVersion_ = dataVersionLocked();
+    } catch (const std::exception& e) {
+        throw std::runtime_error("Cannot open " + file + ": " + e.what());
+    }
 }
 
 bool BoxDatabase::salvageAndReplace(const std::string& reason) {
@@ -334,6 +398,7 @@ bool BoxDatabase::salvageAndReplace(const std::string& reason) {
                        " entries",
                    reason);
 
+    makePrivate(file);
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         closeDb(db_);
@@ -364,9 +429,114 @@ bool BoxDatabase::salvageAndReplace(const std::string& reason) {
     return true;
 }
 
+std::int64_t BoxDatabase::dataVersionLocked() {
+    Stmt version(db_, "PRAGMA data_version");
+    if (!version.step()) throw std::runtime_error("no data_version");
+    return version.integer(0);
+}
+
+Entries BoxDatabase::loadLocked(const std::string& name, const BoxKey& key, bool logUnreadable) {
+    Entries out;
+    try {
+        Stmt select(db_, "SELECT key, value FROM " + tableOf(name));
+        while (select.step()) {
+            auto entryKey = select.column(0);
+            try {
+                out.emplace(entryKey, open(key, name, entryKey, select.column(1)));
+            } catch (const std::exception& e) {
+                if (logUnreadable)
+                    logger().warning("Box \"" + name + "\": entry \"" + entryKey + "\" is unreadable", e.what());
+            }
+        }
+    } catch (const std::exception& e) {
+        logger().error("Box \"" + name + "\" could only be read in part", e.what());
+    }
+    return out;
+}
+
+BoxDatabase::KeyFit BoxDatabase::checkKeyLocked(const BoxKey& key, bool* recorded) {
+    *recorded = false;
+    Stmt meta(db_, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?");
+    meta.bindText(1, metaTable);
+    if (meta.step() && meta.integer(0) > 0) {
+        Stmt check(db_, std::string("SELECT value FROM ") + metaTable + " WHERE name=?");
+        check.bindText(1, keyCheckName);
+        if (check.step()) {
+            *recorded = true;
+            return decrypt(key, "", keyCheckName, check.column(0)) ? KeyFit::Opens : KeyFit::Wrong;
+        }
+    }
+    // A database of an earlier version has no key check: any entry that
+    // opens proves the key. One that opens none was written with another.
+    std::vector<std::string> tables;
+    {
+        Stmt list(db_, "SELECT name FROM sqlite_master WHERE type='table'");
+        while (list.step())
+            tables.push_back(list.column(0));
+    }
+    bool anyEntry = false;
+    for (const auto& table : tables) {
+        if (!table.ends_with("_enc") || !validBoxName(table)) continue;
+        const std::string box = table.substr(0, table.size() - 4);
+        Stmt select(db_, "SELECT key, value FROM \"" + table + "\"");
+        while (select.step()) {
+            anyEntry = true;
+            if (decrypt(key, box, select.column(0), select.column(1))) return KeyFit::Opens;
+        }
+    }
+    return anyEntry ? KeyFit::Wrong : KeyFit::Empty;
+}
+
+BoxDatabase::KeyFit BoxDatabase::checkKey(const BoxKey& key) {
+    std::lock_guard lock(mutex_);
+    bool recorded = false;
+    return checkKeyLocked(key, &recorded);
+}
+
+bool BoxDatabase::hasKey() const {
+    std::lock_guard lock(mutex_);
+    return key_.has_value();
+}
+
+void BoxDatabase::adoptKey(const BoxKey& key) {
+    if (key.size() != crypto::aesKeySize) throw std::invalid_argument("box key must be 32 bytes");
+    std::lock_guard lock(mutex_);
+    if (key_) {
+        if (*key_ == key) return;
+        throw WrongBoxKey("the box key differs from the one in use for " + path());
+    }
+    bool recorded = false;
+    KeyFit fit = checkKeyLocked(key, &recorded);
+    if (fit != KeyFit::Wrong && !recorded) {
+        // Recorded under the write lock: two processes starting on an empty
+        // database at once must not both take their own key.
+        std::string error;
+        if (!exec("BEGIN IMMEDIATE", &error)) throw std::runtime_error("Cannot use " + path() + ": " + error);
+        try {
+            fit = checkKeyLocked(key, &recorded);
+            if (fit != KeyFit::Wrong && !recorded) {
+                exec((std::string("CREATE TABLE IF NOT EXISTS ") + metaTable +
+                      " (name TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID")
+                         .c_str());
+                Stmt insert(db_, std::string("INSERT INTO ") + metaTable + " (name, value) VALUES (?, ?)");
+                insert.bindText(1, keyCheckName);
+                insert.bindBlob(2, seal(key, "", keyCheckName, Value(std::string("corvane box key"))));
+                insert.step();
+            }
+            if (!exec("COMMIT", &error)) throw std::runtime_error(error);
+        } catch (const std::exception& e) {
+            exec("ROLLBACK");
+            throw std::runtime_error("Cannot use " + path() + ": " + e.what());
+        }
+    }
+    if (fit == KeyFit::Wrong) throw WrongBoxKey("the box key does not open " + path());
+    key_ = key;
+}
+
 std::shared_ptr<Box> BoxDatabase::openBox(const std::string& name, const BoxKey& key) {
     if (!validBoxName(name)) throw std::invalid_argument("invalid box name: " + name);
     if (key.size() != crypto::aesKeySize) throw std::invalid_argument("box key must be 32 bytes");
+    adoptKey(key);
     std::lock_guard lock(mutex_);
     if (auto it = boxes_.find(name); it != boxes_.end()) return it->second;
 
@@ -376,21 +546,43 @@ std::shared_ptr<Box> BoxDatabase::openBox(const std::string& name, const BoxKey&
     if (!exec(create.c_str(), &error)) throw std::runtime_error("Cannot create box " + name + ": " + error);
 
     auto box = std::shared_ptr<Box>(new Box(this, name, key));
-    try {
-        Stmt select(db_, "SELECT key, value FROM " + tableOf(name));
-        while (select.step()) {
-            auto entryKey = select.column(0);
-            try {
-                box->entries_.emplace(entryKey, open(key, name, entryKey, select.column(1)));
-            } catch (const std::exception& e) {
-                logger().warning("Box \"" + name + "\": entry \"" + entryKey + "\" is unreadable", e.what());
-            }
-        }
-    } catch (const std::exception& e) {
-        logger().error("Box \"" + name + "\" could only be read in part", e.what());
-    }
+    box->entries_ = loadLocked(name, key, true);
     boxes_.emplace(name, box);
     return box;
+}
+
+void BoxDatabase::refresh() {
+    std::vector<std::pair<std::shared_ptr<Box>, std::vector<std::string>>> changed;
+    {
+        std::lock_guard lock(mutex_);
+        if (!db_) return;
+        try {
+            if (dataVersionLocked() == dataVersion_) return;
+            // One snapshot for every box: a batch of another process that
+            // spans boxes is seen whole or not at all.
+            std::string error;
+            if (!exec("BEGIN", &error)) throw std::runtime_error(error);
+            try {
+                dataVersion_ = dataVersionLocked();
+                for (auto& [name, box] : boxes_) {
+                    auto fresh = loadLocked(name, box->key_, false);
+                    std::unique_lock boxLock(box->mutex_);
+                    auto keys = changedKeys(box->entries_, fresh);
+                    box->entries_ = std::move(fresh);
+                    if (!keys.empty()) changed.emplace_back(box, std::move(keys));
+                }
+            } catch (...) {
+                exec("COMMIT");
+                throw;
+            }
+            exec("COMMIT");
+        } catch (const std::exception& e) {
+            logger().warning("Box database could not look for changes of other processes", e.what());
+            return;
+        }
+    }
+    for (auto& [box, keys] : changed)
+        box->notify(keys);
 }
 
 bool BoxDatabase::commit(const BoxBatch& batch) {
@@ -411,6 +603,12 @@ bool BoxDatabase::commit(const BoxBatch& batch) {
         return false;
     }
 
+    struct Applied {
+        Box* box;
+        std::string key;
+        std::optional<Value> value; // nullopt: removed
+    };
+    std::vector<Applied> applied;
     std::map<Box*, std::vector<std::string>> changed;
     {
         std::lock_guard lock(mutex_);
@@ -422,17 +620,35 @@ bool BoxDatabase::commit(const BoxBatch& batch) {
         try {
             for (std::size_t i = 0; i < batch.ops_.size(); ++i) {
                 const auto& op = batch.ops_[i];
-                if (blobs[i]) {
+                std::optional<std::string> blob = blobs[i];
+                std::optional<Value> value = op.value;
+                if (op.updater) {
+                    std::optional<Value> current;
+                    Stmt select(db_, "SELECT value FROM " + tableOf(op.box->name_) + " WHERE key = ?");
+                    select.bindText(1, op.key);
+                    if (select.step()) {
+                        try {
+                            current = open(op.box->key_, op.box->name_, op.key, select.column(0));
+                        } catch (const std::exception&) {
+                            // Unreadable counts as absent, as on every read.
+                        }
+                    }
+                    value = op.updater(current);
+                    if (!value) continue;
+                    blob = seal(op.box->key_, op.box->name_, op.key, *value);
+                }
+                if (blob) {
                     Stmt insert(db_, "INSERT OR REPLACE INTO " + tableOf(op.box->name_) +
                                          " (key, value) VALUES (?, ?)");
                     insert.bindText(1, op.key);
-                    insert.bindBlob(2, *blobs[i]);
+                    insert.bindBlob(2, *blob);
                     insert.step();
                 } else {
                     Stmt del(db_, "DELETE FROM " + tableOf(op.box->name_) + " WHERE key = ?");
                     del.bindText(1, op.key);
                     del.step();
                 }
+                applied.push_back({op.box, op.key, std::move(value)});
             }
             if (!exec("COMMIT", &error)) throw std::runtime_error(error);
         } catch (const std::exception& e) {
@@ -442,13 +658,13 @@ bool BoxDatabase::commit(const BoxBatch& batch) {
         }
         // Memory follows the database inside the lock, so two writers of one
         // key leave memory and disk agreeing.
-        for (const auto& op : batch.ops_) {
-            std::unique_lock boxLock(op.box->mutex_);
-            if (op.value)
-                op.box->entries_.insert_or_assign(op.key, *op.value);
+        for (auto& a : applied) {
+            std::unique_lock boxLock(a.box->mutex_);
+            if (a.value)
+                a.box->entries_.insert_or_assign(a.key, std::move(*a.value));
             else
-                op.box->entries_.erase(op.key);
-            changed[op.box].push_back(op.key);
+                a.box->entries_.erase(a.key);
+            changed[a.box].push_back(a.key);
         }
     }
     for (auto& [box, keys] : changed)

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,8 +23,15 @@ struct sqlite3;
 //   value BLOB               1 format byte (1), 12-byte nonce, AES-256-GCM
 //                            ciphertext of encodeValue(value), 16-byte tag
 // The associated data of each value is "<box>\0<key>", so a value copied to
-// another key or box does not open. A box is read into memory when it opens;
-// reads come from memory, writes commit before they return.
+// another key or box does not open. The table corvane_meta (name TEXT PRIMARY
+// KEY, value BLOB) holds "key_check": a value sealed like an entry (box ""),
+// telling which key the database was written with.
+//
+// A box is read into memory when it opens; reads come from memory, writes
+// commit before they return. Other processes (the CLI beside the app) write
+// the same file: every read first asks SQLite whether another connection
+// committed since the last look (PRAGMA data_version) and reloads the open
+// boxes when one did, so the file stays the truth for every process.
 namespace corvane::store {
 
 class BoxDatabase;
@@ -47,7 +55,8 @@ public:
 
     // Each commits before returning; false when the database refused (the
     // reason is logged) and the box is unchanged. Listeners are called after
-    // the commit, on the calling thread.
+    // the commit, on the calling thread. Entries changed by another process
+    // reach the listeners from the first read or refresh() that sees them.
     bool put(const std::string& key, const Value& value);
     bool putAll(const std::vector<std::pair<std::string, Value>>& entries);
     bool remove(const std::string& key);
@@ -75,8 +84,17 @@ private:
 // Writes to several boxes of one database, committed as one transaction.
 class BoxBatch {
 public:
+    // Gets the entry's value as the transaction sees it (nullopt: absent or
+    // unreadable) and gives the value to store, or nullopt to leave the entry
+    // as it is. Runs with the database locked: it must not use the database.
+    using Updater = std::function<std::optional<Value>(const std::optional<Value>& current)>;
+
     void put(Box& box, std::string key, Value value);
     void remove(Box& box, std::string key);
+    // A read-modify-write of one entry inside the transaction, so a change
+    // committed meanwhile by another process is never written over with an
+    // older copy.
+    void update(Box& box, std::string key, Updater updater);
     bool empty() const { return ops_.empty(); }
 
 private:
@@ -84,7 +102,8 @@ private:
     struct Op {
         Box* box;
         std::string key;
-        std::optional<Value> value; // nullopt: remove
+        std::optional<Value> value; // nullopt: remove (unless updater is set)
+        Updater updater;
     };
     std::vector<Op> ops_;
 };
@@ -107,11 +126,29 @@ public:
     // The name the damaged file was moved to when this open found one.
     const std::optional<std::string>& movedAside() const { return movedAside_; }
 
+    enum class KeyFit {
+        Opens, // the key check, or else some entry, opens with the key
+        Wrong, // the database was written with another key
+        Empty, // no key check and no entries: any key may become its key
+    };
+    KeyFit checkKey(const BoxKey& key);
+    // Makes key the one every box of this database uses, recording the key
+    // check when it is missing. Throws WrongBoxKey when the key does not fit;
+    // nothing is written then.
+    void adoptKey(const BoxKey& key);
+    bool hasKey() const;
+
     // Opens the box (creating its table) and loads it; the same Box for the
     // same name. Entries that fail to open or decode are logged and left out.
-    // The name must be [a-z0-9_]+. Throws std::runtime_error when the
-    // database cannot be used at all.
+    // The name must be [a-z0-9_]+. Adopts the key when the database has none
+    // yet; throws WrongBoxKey for a key other than the adopted one, and
+    // std::runtime_error when the database cannot be used at all.
     std::shared_ptr<Box> openBox(const std::string& name, const BoxKey& key);
+
+    // Reloads the open boxes when another connection committed since the
+    // last look, and tells their listeners the keys that changed. Cheap when
+    // nothing changed (one PRAGMA); boxes call it before every read.
+    void refresh();
 
     // All operations in one transaction; on failure nothing is applied.
     bool commit(const BoxBatch& batch);
@@ -125,12 +162,25 @@ private:
     void openFile();
     bool salvageAndReplace(const std::string& reason);
     bool exec(const char* sql, std::string* error = nullptr);
+    // The callers hold mutex_.
+    KeyFit checkKeyLocked(const BoxKey& key, bool* recorded);
+    std::int64_t dataVersionLocked();
+    std::map<std::string, Value, std::less<>> loadLocked(const std::string& name, const BoxKey& key,
+                                                         bool logUnreadable);
 
     std::string dir_;
     sqlite3* db_ = nullptr;
-    std::mutex mutex_; // one statement sequence at a time on the connection
+    mutable std::mutex mutex_; // one statement sequence at a time on the connection
     std::map<std::string, std::shared_ptr<Box>> boxes_;
     std::optional<std::string> movedAside_;
+    std::optional<BoxKey> key_;
+    std::int64_t dataVersion_ = -1;
+};
+
+// A box key that does not open the database it was given for.
+class WrongBoxKey : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // The plain box file "<name>.hive" of earlier versions: an SQLite database

@@ -1,7 +1,9 @@
 #include "foundation/store/hive_store.h"
 
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 #include <stdexcept>
 
 #include "foundation/logger/logger.h"
@@ -14,9 +16,23 @@ namespace corvane::store {
 namespace {
 
 constexpr const char* failedInit = "Failed to init SecureStore";
+constexpr const char* unreachable = "The secure store that holds Corvane's key is not reachable: ";
 
-std::mutex cipherMutex;
-std::optional<BoxKey> cipherKey;
+// The process's key, set up once. `busy` marks the thread that is setting it
+// up: others wait for it, and the same thread coming back (from an event
+// that the credential store's nested event loop delivered) is refused
+// instead of hanging.
+struct CipherState {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::optional<BoxKey> key;
+    std::optional<std::thread::id> busy;
+};
+
+CipherState& cipherState() {
+    static CipherState state;
+    return state;
+}
 
 std::optional<std::string> prefKeyText() {
     auto& prefs = PrefStore::shared();
@@ -39,41 +55,117 @@ void movePrefKey(const std::string& text) {
     }
 }
 
-} // namespace
+BoxKeyError wrongKey(const BoxDatabase& db) {
+    return BoxKeyError(BoxKeyError::Kind::Wrong,
+                       "The key in the secure store does not open Corvane's data in " + db.dir(), db.dir());
+}
 
-BoxKey HiveEnc::initCipher() {
-    std::lock_guard lock(cipherMutex);
-    if (cipherKey) return *cipherKey;
+enum class Source { Secure, KeyFile, Prefs };
 
+struct Candidate {
+    std::string text;
+    Source source;
+};
+
+BoxKey setUpKey(BoxDatabase& db) {
+    using Kind = BoxKeyError::Kind;
     auto& secure = SecureStore::shared();
-    bool failed = false;
-    auto text = secure.read(secureKeyName, &failed);
-    // An existing key that cannot be read now must not be replaced by a new
-    // one: that would make every box unreadable for good.
-    if (failed) throw std::runtime_error(failedInit);
+    const auto found = secure.lookup(HiveEnc::secureKeyName);
+    std::vector<Candidate> candidates;
+    const auto add = [&](std::optional<std::string> text, Source source) {
+        if (!text) return;
+        for (const auto& c : candidates)
+            if (c.text == *text) return;
+        candidates.push_back({std::move(*text), source});
+    };
+    add(found.value, Source::Secure);
+    // The platform store may hold a stale key while the key file holds the
+    // one this database was written with (or the other way round).
+    add(secure.readKeyFile(HiveEnc::secureKeyName), Source::KeyFile);
+    add(prefKeyText(), Source::Prefs);
 
-    if (text) {
-        if (prefKeyText() == text) PrefStore::shared().remove(prefKeyName);
-    } else if (auto pref = prefKeyText()) {
-        movePrefKey(*pref);
-        text = pref;
-    } else {
-        if (secure.write(secureKeyName, crypto::base64UrlEncode(crypto::randomBytes(crypto::aesKeySize))))
-            log::Logger::app().info("Created the box key");
-        text = secure.read(secureKeyName);
+    for (const auto& c : candidates) {
+        auto key = crypto::base64Decode(c.text);
+        if (!key || key->size() != crypto::aesKeySize) {
+            log::Logger::app().warning("A stored box key is malformed; not used");
+            continue;
+        }
+        if (db.checkKey(*key) == BoxDatabase::KeyFit::Wrong) continue;
+        db.adoptKey(*key);
+        if (c.source == Source::Prefs)
+            movePrefKey(c.text);
+        else if (prefKeyText() == c.text)
+            PrefStore::shared().remove(HiveEnc::prefKeyName);
+        return *key;
     }
-    if (!text) throw std::runtime_error(failedInit);
 
+    const std::string problem = found.problem.empty() ? std::string("unknown error") : found.problem;
+    // An existing key that cannot be read now must not be replaced by a new
+    // one: entries written with that one would be lost for good.
+    if (found.failed || (!found.platformReachable && !candidates.empty()))
+        throw BoxKeyError(Kind::Unreachable, unreachable + problem, problem);
+    if (!candidates.empty()) throw wrongKey(db);
+    if (db.checkKey(crypto::randomBytes(crypto::aesKeySize)) != BoxDatabase::KeyFit::Empty) {
+        if (!found.platformReachable) throw BoxKeyError(Kind::Unreachable, unreachable + problem, problem);
+        throw BoxKeyError(Kind::Missing,
+                          "Corvane's key is missing from the secure store; the data in " + db.dir() +
+                              " cannot be opened without it",
+                          db.dir());
+    }
+
+    // A database without entries: nothing can be lost by a new key.
+    if (secure.write(HiveEnc::secureKeyName, crypto::base64UrlEncode(crypto::randomBytes(crypto::aesKeySize))))
+        log::Logger::app().info("Created the box key");
+    const auto text = secure.read(HiveEnc::secureKeyName);
+    if (!text) throw BoxKeyError(Kind::NotKept, failedInit);
     auto key = crypto::base64Decode(*text);
     if (!key || key->size() != crypto::aesKeySize)
-        throw std::runtime_error(std::string(failedInit) + ": bad key");
-    cipherKey = std::move(*key);
-    return *cipherKey;
+        throw BoxKeyError(Kind::NotKept, std::string(failedInit) + ": bad key");
+    db.adoptKey(*key);
+    return *key;
+}
+
+} // namespace
+
+BoxKey HiveEnc::initCipher(BoxDatabase& db) {
+    auto& state = cipherState();
+    {
+        std::unique_lock lock(state.mutex);
+        if (state.busy == std::this_thread::get_id())
+            throw std::logic_error("box key set-up re-entered on its own thread");
+        state.done.wait(lock, [&] { return !state.busy; });
+        if (state.key) {
+            const BoxKey key = *state.key;
+            lock.unlock();
+            try {
+                db.adoptKey(key);
+            } catch (const WrongBoxKey&) {
+                throw wrongKey(db);
+            }
+            return key;
+        }
+        state.busy = std::this_thread::get_id();
+    }
+    std::optional<BoxKey> key;
+    try {
+        key = setUpKey(db);
+    } catch (...) {
+        std::lock_guard lock(state.mutex);
+        state.busy.reset();
+        state.done.notify_all();
+        throw;
+    }
+    std::lock_guard lock(state.mutex);
+    state.key = key;
+    state.busy.reset();
+    state.done.notify_all();
+    return *key;
 }
 
 void HiveEnc::resetForTests() {
-    std::lock_guard lock(cipherMutex);
-    cipherKey.reset();
+    auto& state = cipherState();
+    std::lock_guard lock(state.mutex);
+    state.key.reset();
 }
 
 HiveStore::HiveStore(std::string boxName) : boxName_(std::move(boxName)) {}
@@ -81,13 +173,15 @@ HiveStore::HiveStore(std::string boxName) : boxName_(std::move(boxName)) {}
 void HiveStore::init(std::shared_ptr<BoxDatabase> db) {
     if (initStarted_.exchange(true)) throw std::logic_error("HiveStore(" + boxName_ + ").init called twice");
     try {
-        auto key = HiveEnc::initCipher();
         if (!db) db = BoxDatabase::shared();
         if (!db) throw std::logic_error("box database not initialised");
+        auto key = HiveEnc::initCipher(*db);
         box_ = db->openBox(boxName_, key);
+        db_ = db;
         migratePlainBox(db->dir());
     } catch (...) {
         box_.reset();
+        db_.reset();
         initStarted_ = false;
         throw;
     }
@@ -118,26 +212,41 @@ std::optional<Value> HiveStore::getRaw(std::string_view key) const {
 }
 
 bool HiveStore::setRaw(const std::string& key, const Value& value) {
+    return writeEntry("set", key, value, false);
+}
+
+bool HiveStore::remove(const std::string& key, std::optional<bool> updateLastUpdateTsOnRemove) {
+    return writeEntry("remove", key, std::nullopt,
+                      updateLastUpdateTsOnRemove.value_or(this->updateLastUpdateTsOnRemove()));
+}
+
+bool HiveStore::writeEntry(std::string_view op, const std::string& key, const std::optional<Value>& value,
+                           bool stamp) {
+    if (!isReady()) {
+        warnKey(op, key, "box not open");
+        return false;
+    }
+    BoxBatch batch;
+    if (value)
+        batch.put(*box_, key, *value);
+    else
+        batch.remove(*box_, key);
+    if (stamp && !isInternalKey(key)) batch.update(*box_, lastUpdateTsKey(), stampUpdater(key, nowMs()));
+    if (db_->commit(batch)) return true;
+    warnKey(op, key, "write failed");
+    return false;
+}
+
+bool HiveStore::updateRaw(const std::string& key, const Updater& updater) {
     if (!isReady()) {
         warnKey("set", key, "box not open");
         return false;
     }
-    if (box_->put(key, value)) return true;
+    BoxBatch batch;
+    batch.update(*box_, key, updater);
+    if (db_->commit(batch)) return true;
     warnKey("set", key, "write failed");
     return false;
-}
-
-bool HiveStore::remove(const std::string& key, std::optional<bool> updateLastUpdateTsOnRemove) {
-    if (!isReady()) {
-        warnKey("remove", key, "box not open");
-        return false;
-    }
-    if (!box_->remove(key)) {
-        warnKey("remove", key, "write failed");
-        return false;
-    }
-    if (updateLastUpdateTsOnRemove.value_or(this->updateLastUpdateTsOnRemove())) updateLastUpdateTs(key);
-    return true;
 }
 
 std::vector<std::string> HiveStore::keys(bool includeInternalKeys) const {

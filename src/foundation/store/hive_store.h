@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,20 +16,50 @@ namespace corvane::store {
 template <class T> class HiveProp;
 template <class T> class HivePropDefault;
 
-// The box key set-up, once per process before the first box opens: the key
+// Why the box key cannot be had. what() is the user's message.
+class BoxKeyError : public std::runtime_error {
+public:
+    enum class Kind {
+        // The platform credential store could not be asked (no session bus,
+        // locked, refused) and no other copy of the key opens the data.
+        Unreachable,
+        // The key found does not open the database.
+        Wrong,
+        // The database holds entries but no key for them is stored anywhere.
+        Missing,
+        // A new key did not read back from the credential store.
+        NotKept,
+    };
+    BoxKeyError(Kind kind, const std::string& message, std::string detail = {})
+        : std::runtime_error(message), kind_(kind), detail_(std::move(detail)) {}
+    Kind kind() const { return kind_; }
+    // The variable part of the message: the credential store's reason, or
+    // the data directory.
+    const std::string& detail() const { return detail_; }
+
+private:
+    Kind kind_;
+    std::string detail_;
+};
+
+// The box key set-up, once per process before the first box opens. The key
 // text comes from the secure store ("hive_key"), else from the preferences
 // store (where earlier versions kept it; moved to the secure store and
-// removed from the preferences only once the secure copy reads back), else
-// 32 fresh random bytes are stored as base64url. Thread-safe: concurrent
-// callers wait for the first; a key is generated at most once.
+// removed from the preferences only once the secure copy reads back). A key
+// is used only when it opens the database (its key check, or for a database
+// of an earlier version any entry); 32 fresh random bytes, stored as
+// base64url, are made only for a database without entries. Concurrent
+// callers wait for the first; a key is generated at most once. No lock is
+// held while the credential store is asked.
 class HiveEnc {
 public:
     static constexpr const char* secureKeyName = "hive_key";
     static constexpr const char* prefKeyName = "hive_key";
 
-    // The 32-byte key; throws std::runtime_error("Failed to init SecureStore")
-    // when no key can be read back. A failure is retried on the next call.
-    static BoxKey initCipher();
+    // The 32-byte key, adopted by db; throws BoxKeyError when no key that
+    // opens db can be had (nothing is written then). A failure is retried on
+    // the next call.
+    static BoxKey initCipher(BoxDatabase& db);
     // Forgets the key of this process (tests only).
     static void resetForTests();
 };
@@ -42,7 +73,8 @@ public:
 
     // Sets up the key, opens "<boxName>_enc" in db (the shared database
     // when null) and migrates "<boxName>.hive" found in the database's
-    // directory. Throws on a second call and when the box cannot be opened.
+    // directory. Throws on a second call and when the box cannot be opened
+    // (BoxKeyError when the key cannot be had).
     void init(std::shared_ptr<BoxDatabase> db = nullptr);
     bool isReady() const { return ready_.load(std::memory_order_acquire); }
 
@@ -50,7 +82,8 @@ public:
     // a warning. Never throws.
     template <class T> std::optional<T> get(std::string_view key, const FromObj<T>& fromObj = {}) const;
     // Stores toObj's text when it gives one, else the value; stamps the key
-    // unless told not to. False (logged) when the write failed.
+    // (in the same transaction) unless told not to. False (logged) when the
+    // write failed.
     template <class T>
     bool set(const std::string& key, const T& value, const ToObj<T>& toObj = {},
              std::optional<bool> updateLastUpdateTsOnSet = std::nullopt);
@@ -84,13 +117,18 @@ public:
 
 protected:
     std::string className() const override { return "HiveStore"; }
+    bool updateRaw(const std::string& key, const Updater& updater) override;
 
 private:
+    // Writes (value) or removes (nullopt) the entry, with its stamp when asked.
+    bool writeEntry(std::string_view op, const std::string& key, const std::optional<Value>& value,
+                    bool stamp);
     void migratePlainBox(const std::string& dir);
     void warnFromObj(std::string_view key) const;
     void warnIs(std::string_view key, const Value& raw) const;
 
     std::string boxName_;
+    std::shared_ptr<BoxDatabase> db_;
     std::shared_ptr<Box> box_;
     std::atomic<bool> ready_{false};
     std::atomic<bool> initStarted_{false};
@@ -117,10 +155,8 @@ bool HiveStore::set(const std::string& key, const T& value, const ToObj<T>& toOb
                     std::optional<bool> updateLastUpdateTsOnSet) {
     std::optional<std::string> text;
     if (toObj) text = toObj(value);
-    const bool ok = text ? setRaw(key, Value(std::move(*text))) : setRaw(key, ValueCodec<T>::to(value));
-    if (!ok) return false;
-    if (updateLastUpdateTsOnSet.value_or(this->updateLastUpdateTsOnSet())) updateLastUpdateTs(key);
-    return true;
+    return writeEntry("set", key, text ? Value(std::move(*text)) : ValueCodec<T>::to(value),
+                      updateLastUpdateTsOnSet.value_or(this->updateLastUpdateTsOnSet()));
 }
 
 } // namespace corvane::store

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "foundation/logger/logger.h"
+#include "foundation/utils/paths.h"
 
 namespace corvane::store {
 
@@ -40,6 +41,9 @@ PrefStore& PrefStore::shared() {
 }
 
 void PrefStore::init(const std::string& path) {
+    // QSettings writes through QSaveFile, which keeps the mode of the file it
+    // replaces: a file made 0600 here stays private to the user.
+    Paths::makePrivateFile(path);
     std::lock_guard lock(mutex_);
     settings_ = std::make_unique<QSettings>(qstr(path), QSettings::IniFormat);
 }

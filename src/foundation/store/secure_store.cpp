@@ -172,10 +172,11 @@ SecureStore& SecureStore::shared() {
 }
 
 void SecureStore::init(std::unique_ptr<SecureBackend> primary, std::string fallbackPath) {
+    auto fallback = std::make_shared<KeyFileBackend>(fallbackPath);
     std::lock_guard lock(mutex_);
     primary_ = std::move(primary);
     fallbackPath_ = std::move(fallbackPath);
-    fallback_ = std::make_unique<KeyFileBackend>(fallbackPath_);
+    fallback_ = std::move(fallback);
     usingFallback_ = false;
 }
 
@@ -183,86 +184,127 @@ void SecureStore::initDefault(const std::string& dataDir) {
     init(makeKeychainBackend(), (std::filesystem::path(dataDir) / fallbackFileName).string());
 }
 
-void SecureStore::switchToFallback(const std::string& why) {
+std::string SecureStore::fallbackPath() const {
+    std::lock_guard lock(mutex_);
+    return fallbackPath_;
+}
+
+SecureStore::Backends SecureStore::backends() const {
+    std::lock_guard lock(mutex_);
+    return {primary_, fallback_, fallbackPath_};
+}
+
+void SecureStore::switchToFallback(const Backends& b, const std::string& why) {
     if (!usingFallback_.exchange(true))
         log::Logger::app().warning("No secure credential store on this system; secrets are kept in " +
-                                       fallbackPath_ + ", readable only by this user",
+                                       b.fallbackPath + ", readable only by this user",
                                    why);
 }
 
-std::optional<std::string> SecureStore::read(const std::string& key, bool* failed) {
-    std::lock_guard lock(mutex_);
-    if (failed) *failed = false;
-    if (!primary_) {
+SecureStore::Lookup SecureStore::lookup(const std::string& key) {
+    Lookup out;
+    const auto b = backends();
+    if (!b.primary) {
         warn("read", key, "not initialized");
-        if (failed) *failed = true;
-        return std::nullopt;
+        out.failed = true;
+        out.platformReachable = false;
+        out.problem = "not initialized";
+        return out;
     }
     if (!usingFallback_) {
-        auto r = primary_->read(key);
-        if (r.status == Status::Ok) return r.value;
+        auto r = b.primary->read(key);
+        if (r.status == Status::Ok) {
+            out.value = std::move(r.value);
+            return out;
+        }
         if (r.status == Status::Failed) {
             warn("read", key, r.error);
-            if (failed) *failed = true;
-            return std::nullopt;
+            out.failed = true;
+            out.platformReachable = false;
+            out.problem = r.error;
+            return out;
         }
-        if (r.status == Status::Unavailable) switchToFallback(r.error);
-        // NotFound: a value kept in the key file while the platform store was
-        // missing must still be found once it is back.
-        else if (!fallback_->exists())
-            return std::nullopt;
+        if (r.status == Status::Unavailable) {
+            switchToFallback(b, r.error);
+            out.platformReachable = false;
+            out.problem = r.error;
+        } else if (!b.fallback->exists()) {
+            // NotFound: a value kept in the key file while the platform store
+            // was missing must still be found once it is back.
+            return out;
+        }
+    } else {
+        out.platformReachable = false;
+        out.problem = "no secure credential store on this system";
     }
-    auto r = fallback_->read(key);
-    if (r.status == Status::Ok) return r.value;
-    if (r.status == Status::Failed) {
+    auto r = b.fallback->read(key);
+    if (r.status == Status::Ok) {
+        out.value = std::move(r.value);
+    } else if (r.status == Status::Failed) {
         warn("read", key, r.error);
-        if (failed) *failed = true;
+        out.failed = true;
+        out.problem = r.error;
     }
+    return out;
+}
+
+std::optional<std::string> SecureStore::read(const std::string& key, bool* failed) {
+    auto found = lookup(key);
+    if (failed) *failed = found.failed;
+    return std::move(found.value);
+}
+
+std::optional<std::string> SecureStore::readKeyFile(const std::string& key) {
+    const auto b = backends();
+    if (!b.fallback || !b.fallback->exists()) return std::nullopt;
+    auto r = b.fallback->read(key);
+    if (r.status == Status::Ok) return std::move(r.value);
+    if (r.status == Status::Failed) warn("read", key, r.error);
     return std::nullopt;
 }
 
 bool SecureStore::write(const std::string& key, const std::string& value) {
-    std::lock_guard lock(mutex_);
-    if (!primary_) {
+    const auto b = backends();
+    if (!b.primary) {
         warn("write", key, "not initialized");
         return false;
     }
     if (!usingFallback_) {
-        auto r = primary_->write(key, value);
+        auto r = b.primary->write(key, value);
         if (r.status == Status::Ok) {
             // One copy only: drop an older key-file copy of the same secret.
-            if (fallback_->exists()) fallback_->remove(key);
+            if (b.fallback->exists()) b.fallback->remove(key);
             return true;
         }
         if (r.status != Status::Unavailable) {
             warn("write", key, r.error);
             return false;
         }
-        switchToFallback(r.error);
+        switchToFallback(b, r.error);
     }
-    auto r = fallback_->write(key, value);
+    auto r = b.fallback->write(key, value);
     if (r.status != Status::Ok) warn("write", key, r.error);
     return r.status == Status::Ok;
 }
 
 bool SecureStore::remove(const std::string& key) {
-    std::lock_guard lock(mutex_);
-    if (!primary_) {
+    const auto b = backends();
+    if (!b.primary) {
         warn("remove", key, "not initialized");
         return false;
     }
     bool ok = true;
     if (!usingFallback_) {
-        auto r = primary_->remove(key);
+        auto r = b.primary->remove(key);
         if (r.status == Status::Unavailable)
-            switchToFallback(r.error);
+            switchToFallback(b, r.error);
         else if (r.status != Status::Ok && r.status != Status::NotFound) {
             warn("remove", key, r.error);
             ok = false;
         }
     }
-    if (fallback_->exists()) {
-        auto r = fallback_->remove(key);
+    if (b.fallback->exists()) {
+        auto r = b.fallback->remove(key);
         if (r.status != Status::Ok) {
             warn("remove", key, r.error);
             ok = false;

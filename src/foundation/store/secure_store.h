@@ -89,23 +89,47 @@ public:
     // The qtkeychain back end with the fallback file in dataDir.
     void initDefault(const std::string& dataDir);
 
+    struct Lookup {
+        std::optional<std::string> value;
+        // A store answered with an error: the value may exist but is not
+        // readable now (as opposed to absent).
+        bool failed = false;
+        // False when the platform store could not be asked (none on this
+        // system, no session bus, locked) and the key file answered instead.
+        bool platformReachable = true;
+        // Why the platform store or the key file failed; never a secret.
+        std::string problem;
+    };
+    Lookup lookup(const std::string& key);
+
     // The secret, nullopt when absent. On error: nullopt, and `failed`
     // (when given) is set so callers can tell "absent" from "unreadable".
     std::optional<std::string> read(const std::string& key, bool* failed = nullptr);
+    // The key file's copy alone, without asking the platform store.
+    std::optional<std::string> readKeyFile(const std::string& key);
     bool write(const std::string& key, const std::string& value);
     bool remove(const std::string& key);
 
     // True once the platform store was found missing and secrets go to the
     // key file; the settings screen shows it.
     bool usingFallback() const { return usingFallback_.load(); }
-    const std::string& fallbackPath() const { return fallbackPath_; }
+    std::string fallbackPath() const;
 
 private:
-    void switchToFallback(const std::string& why);
+    struct Backends {
+        std::shared_ptr<SecureBackend> primary;
+        std::shared_ptr<KeyFileBackend> fallback;
+        std::string fallbackPath;
+    };
+    // A copy taken under the lock. The back-end calls run without it: the
+    // platform store answers through a nested event loop, where a timer may
+    // ask for another secret on the same thread.
+    Backends backends() const;
+    void switchToFallback(const Backends& b, const std::string& why);
 
-    std::mutex mutex_;
-    std::unique_ptr<SecureBackend> primary_;
-    std::unique_ptr<KeyFileBackend> fallback_;
+    mutable std::mutex mutex_;
+    std::shared_ptr<SecureBackend> primary_;
+    std::shared_ptr<KeyFileBackend> fallback_;
     std::string fallbackPath_;
     std::atomic<bool> usingFallback_{false};
 };

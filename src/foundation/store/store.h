@@ -143,13 +143,28 @@ public:
     std::optional<Timestamps> lastUpdateTs() const;
     // With a key: stamps it (false for internal keys). Without: moves every
     // entry already in the record to the time (adds none). ts defaults to now.
+    // Only the stamped entries change: the record is read and written in one
+    // step of the store, never from a copy kept since an earlier read.
     bool updateLastUpdateTs(std::optional<std::string> key = std::nullopt,
                             std::optional<std::int64_t> ts = std::nullopt);
     static bool isInternalKey(std::string_view key) { return store::isInternalKey(key); }
 
     static std::int64_t nowMs();
 
+    // A stored last-update record (JSON text or map), nullopt when it is
+    // neither.
+    static std::optional<Timestamps> parseStamps(const Value& raw);
+
 protected:
+    using Updater = std::function<std::optional<Value>(const std::optional<Value>& current)>;
+    // Replaces the value of key with what updater makes of the current one
+    // (nullopt: no write), without stamping. The default reads, then writes;
+    // stores shared with other processes do both in one transaction.
+    virtual bool updateRaw(const std::string& key, const Updater& updater);
+    // The change of the last-update record that stamps key (all entries when
+    // nullopt) with ts.
+    static Updater stampUpdater(std::optional<std::string> key, std::int64_t ts);
+
     // One warning line: `<className>.<op>("<key>") <message>`.
     void warnKey(std::string_view op, std::string_view key, std::string_view message) const;
     void warnOp(std::string_view op, std::string_view message) const;

@@ -6,8 +6,16 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "foundation/logger/logger.h"
 #include "foundation/utils/join_path.h"
@@ -114,6 +122,60 @@ void Paths::init() {
     init(Env::system());
 }
 
+void Paths::makePrivateFile(const std::string& path) {
+#if defined(_WIN32)
+    (void)path;
+#else
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 07777) != 0600) ::fchmod(fd, 0600);
+    ::close(fd);
+#endif
+}
+
+int Paths::makePrivate(const QString& dir) {
+#if defined(_WIN32)
+    (void)dir;
+    return 0;
+#else
+    namespace fs = std::filesystem;
+    // Deep enough for anything the app makes; a deeper tree (a link loop
+    // through bind mounts, a huge unpacked archive) is left as it is.
+    constexpr int maxDepth = 16;
+    constexpr auto dirMode = fs::perms::owner_all;
+    constexpr auto fileMode = fs::perms::owner_read | fs::perms::owner_write;
+    int changed = 0;
+    const auto narrow = [&](const fs::path& path, const fs::file_status& st, fs::perms mode) {
+        if ((st.permissions() & fs::perms::mask) == mode) return;
+        std::error_code ec;
+        fs::permissions(path, mode, fs::perm_options::replace, ec);
+        if (ec)
+            log::Logger::app().warning("Paths.makePrivate(\"" + path.string() + "\") " + ec.message());
+        else
+            ++changed;
+    };
+    std::error_code ec;
+    const fs::path root(dir.toStdString());
+    const auto rootStatus = fs::symlink_status(root, ec);
+    if (ec || !fs::is_directory(rootStatus)) return 0;
+    narrow(root, rootStatus, dirMode);
+    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const auto st = it->symlink_status(ec);
+        if (ec) break;
+        if (fs::is_directory(st)) {
+            narrow(it->path(), st, dirMode);
+            if (it.depth() + 1 >= maxDepth) it.disable_recursion_pending();
+        } else if (fs::is_regular_file(st)) {
+            narrow(it->path(), st, fileMode);
+        }
+    }
+    if (ec) log::Logger::app().warning("Paths.makePrivate(\"" + dir.toStdString() + "\") " + ec.message());
+    return changed;
+#endif
+}
+
 void Paths::init(const Env& env, PfsType platform) {
     const QString doc = dataDirFor(env, platform);
     if (platform == PfsType::linux || platform == PfsType::windows) makeDir(doc);
@@ -135,6 +197,14 @@ void Paths::init(const Env& env, PfsType platform) {
     setSlot(Font, joinPath(doc, QStringLiteral("font.ttf"), sep));
     setSlot(BakName, bakFileName);
     setSlot(Bak, joinPath(doc, bakFileName, sep));
+    // Earlier versions left the directory 0755 and its files 0644: the box
+    // database, the known hosts and the preferences were readable by every
+    // user of the machine.
+    if (platform == PfsType::linux) {
+        if (const int n = makePrivate(doc); n > 0)
+            log::Logger::app().info("Paths.init made " + std::to_string(n) +
+                                    " files of the data directory private to this user");
+    }
 }
 
 QString Paths::doc() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "foundation/platform/pfs.h"
 
@@ -53,6 +54,18 @@ public:
 
     // The data directory chosen for the platform (not created).
     static QString dataDirFor(const Env& env, PfsType platform);
+
+    // Makes dir and every directory below it (down to a bounded depth)
+    // 0700, and every regular file in them 0600, without following symbolic
+    // links; returns how many modes it changed. init() runs it on the Linux
+    // data directory, which holds the box database, the key file and the
+    // known hosts. No-op on Windows.
+    static int makePrivate(const QString& dir);
+    // Creates the file (empty) with mode 0600 when it is missing and narrows
+    // an existing one to 0600; a symbolic link is left alone. Files that a
+    // library writes later (SQLite, QSaveFile, libssh's appends) keep the
+    // mode they find. No-op on Windows.
+    static void makePrivateFile(const std::string& path);
 };
 
 } // namespace corvane

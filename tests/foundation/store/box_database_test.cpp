@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -228,6 +229,149 @@ TEST_F(BoxDatabaseTest, PlainBoxFileRoundTripsAndRejectsBadEntries) {
     sqlite3_close(raw);
     EXPECT_THROW(plain_box::read(path, "setting"), std::runtime_error);
     EXPECT_THROW(plain_box::read(dir + "/missing.hive", "setting"), std::runtime_error);
+}
+
+// Every row of every table, to tell that nothing was written.
+std::vector<std::string> allRows(const std::string& path) {
+    std::vector<std::string> rows;
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return rows;
+    std::vector<std::string> tables;
+    sqlite3_exec(
+        raw, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name",
+        [](void* out, int, char** v, char**) {
+            static_cast<std::vector<std::string>*>(out)->push_back(v[0]);
+            return 0;
+        },
+        &tables, nullptr);
+    for (const auto& t : tables) {
+        sqlite3_exec(
+            raw, ("SELECT '" + t + "', * FROM \"" + t + "\" ORDER BY 2").c_str(),
+            [](void* out, int n, char** v, char**) {
+                std::string row;
+                for (int i = 0; i < n; ++i)
+                    row += std::string(v[i] ? v[i] : "NULL") + "|";
+                static_cast<std::vector<std::string>*>(out)->push_back(row);
+                return 0;
+            },
+            &rows, nullptr);
+    }
+    sqlite3_close(raw);
+    return rows;
+}
+
+struct KeyCheckCase {
+    const char* name;
+    bool entries;       // the first run writes an entry
+    bool dropKeyCheck;  // as a database of an earlier version
+    BoxDatabase::KeyFit other;
+};
+
+void PrintTo(const KeyCheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoxDatabaseKeyCheck : public BoxDatabaseTest, public ::testing::WithParamInterface<KeyCheckCase> {};
+
+TEST_P(BoxDatabaseKeyCheck, OnlyTheKeyItWasWrittenWithIsUsed) {
+    const auto& c = GetParam();
+    {
+        BoxDatabase db(dir);
+        EXPECT_EQ(db.checkKey(key), BoxDatabase::KeyFit::Empty);
+        auto box = db.openBox("server", key);
+        if (c.entries) {
+            ASSERT_TRUE(box->put("a", "value"));
+        }
+    }
+    if (c.dropKeyCheck) {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(dbPath.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, "DROP TABLE corvane_meta", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    const auto before = allRows(dbPath);
+    const BoxKey other = crypto::randomBytes(32);
+    BoxDatabase db(dir);
+    EXPECT_EQ(db.checkKey(other), c.other);
+    if (c.other == BoxDatabase::KeyFit::Wrong) {
+        EXPECT_THROW(db.openBox("server", other), WrongBoxKey);
+        EXPECT_THROW(db.adoptKey(other), WrongBoxKey);
+        EXPECT_FALSE(db.hasKey());
+        EXPECT_EQ(allRows(dbPath), before);
+    }
+    EXPECT_NE(db.checkKey(key), BoxDatabase::KeyFit::Wrong);
+    auto box = db.openBox("server", key);
+    if (c.entries) {
+        EXPECT_EQ(box->get("a"), Value("value"));
+    }
+    // Once adopted, no other key opens a box of this database.
+    EXPECT_THROW(db.openBox("setting", other), WrongBoxKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoxDatabaseKeyCheck,
+    ::testing::Values(KeyCheckCase{"keyCheckOnly", false, false, BoxDatabase::KeyFit::Wrong},
+                      KeyCheckCase{"keyCheckAndEntries", true, false, BoxDatabase::KeyFit::Wrong},
+                      KeyCheckCase{"earlierVersionWithEntries", true, true, BoxDatabase::KeyFit::Wrong},
+                      KeyCheckCase{"earlierVersionEmpty", false, true, BoxDatabase::KeyFit::Empty}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two connections behave as two processes do: SQLite's data_version moves
+// only for commits of the other connection.
+TEST_F(BoxDatabaseTest, WritesOfAnotherConnectionAreSeenAndUpdatesMerge) {
+    BoxDatabase app(dir);
+    BoxDatabase cli(dir);
+    auto appBox = app.openBox("setting", key);
+    auto cliBox = cli.openBox("setting", key);
+    std::vector<std::string> seen;
+    appBox->watch([&](const std::string& k) { seen.push_back(k); });
+
+    ASSERT_TRUE(cliBox->put("imported", 1));
+    ASSERT_TRUE(cliBox->remove("absent"));
+    app.refresh();
+    EXPECT_EQ(seen, std::vector<std::string>{"imported"});
+    seen.clear();
+    ASSERT_TRUE(cliBox->put("imported", 2));
+    EXPECT_EQ(appBox->get("imported"), Value(2)); // a read looks by itself
+    EXPECT_EQ(seen, std::vector<std::string>{"imported"});
+
+    // Each adds its own member to one map entry; neither loses the other's.
+    const auto addMember = [](std::string name) {
+        return [name](const std::optional<Value>& current) -> std::optional<Value> {
+            Map map;
+            if (current && current->as<Map>()) map = *current->as<Map>();
+            map.set(name, true);
+            return Value(map);
+        };
+    };
+    BoxBatch fromCli;
+    fromCli.update(*cliBox, "record", addMember("cli"));
+    ASSERT_TRUE(cli.commit(fromCli));
+    BoxBatch fromApp;
+    fromApp.update(*appBox, "record", addMember("app"));
+    ASSERT_TRUE(app.commit(fromApp));
+    EXPECT_EQ(cliBox->get("record"), Value(Map{{"cli", true}, {"app", true}}));
+    EXPECT_EQ(appBox->get("record"), Value(Map{{"cli", true}, {"app", true}}));
+}
+
+TEST_F(BoxDatabaseTest, FilesArePrivateToTheUser) {
+    const auto oldMask = ::umask(022);
+    // An earlier version's file, readable by everyone.
+    {
+        BoxDatabase db(dir);
+        db.openBox("setting", key)->put("a", 1);
+    }
+    fs::permissions(dbPath, fs::perms(0644));
+    BoxDatabase db(dir);
+    ASSERT_TRUE(db.openBox("setting", key)->put("b", 2));
+    ::umask(oldMask);
+    for (const auto& file : {dbPath, dbPath + "-wal", dbPath + "-shm"})
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600)) << file;
+    QTemporaryDir fresh;
+    BoxDatabase made(fresh.path().toStdString());
+    made.openBox("setting", key)->put("a", 1);
+    EXPECT_EQ(fs::status(made.path()).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status(made.path() + "-wal").permissions(), fs::perms(0600));
 }
 
 TEST_F(BoxDatabaseTest, BoxNamesAreIdentifiersOnly) {

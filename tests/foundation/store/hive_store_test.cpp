@@ -136,6 +136,25 @@ TEST_F(HiveStoreTest, ListenableSubscribesOnlyWhileListened) {
     EXPECT_EQ(calls, 1);
 }
 
+// The CLI and the app open one database; each writes its own stamps into the
+// shared record and neither drops the other's.
+TEST_F(HiveStoreTest, StampsOfAnotherProcessSurviveOurWrites) {
+    HiveStore cli("setting");
+    cli.init(std::make_shared<BoxDatabase>(env.dir()));
+    ASSERT_TRUE(store.set<std::int64_t>("timeOut", 5));
+    ASSERT_TRUE(cli.set<std::int64_t>("serverOrder", 1));
+    ASSERT_TRUE(cli.remove("gone"));
+    ASSERT_TRUE(store.set<std::int64_t>("locale", 2));
+    for (const Store* s : {static_cast<Store*>(&store), static_cast<Store*>(&cli)}) {
+        const auto ts = s->lastUpdateTs();
+        ASSERT_TRUE(ts);
+        EXPECT_EQ(ts->size(), 4u);
+        for (const char* key : {"timeOut", "serverOrder", "gone", "locale"})
+            EXPECT_TRUE(ts->contains(key)) << key;
+    }
+    EXPECT_EQ(store.getRaw("serverOrder"), Value(1));
+}
+
 TEST_F(HiveStoreTest, SecondInitIsAnError) {
     EXPECT_THROW(store.init(), std::logic_error);
 }

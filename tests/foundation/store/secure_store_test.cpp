@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
+#include <QEventLoop>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTimer>
 
 #include "fixtures/qt_app.h"
 #include "fixtures/store_env.h"
@@ -19,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Status = SecureBackend::Status;
+using test::ForwardingBackend;
 using test::LogCapture;
 using test::StoreEnv;
 
@@ -80,6 +89,7 @@ struct KeySetupCase {
     bool failReads;
     bool opens;
     bool prefKeyRemains;
+    const char* error = ""; // what() when it does not open
 };
 
 // Test names in ctest show the case name, not the struct bytes.
@@ -103,12 +113,12 @@ TEST_P(HiveEncSetup, KeyComesFromSecureStoreOrPreferences) {
             store.init();
             FAIL() << "opened";
         } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), "Failed to init SecureStore");
+            EXPECT_STREQ(e.what(), c.error);
         }
     } else {
         ASSERT_NO_THROW(store.init());
         if (c.keyInPrefs) {
-            EXPECT_EQ(HiveEnc::initCipher(), *crypto::base64Decode(prefKey));
+            EXPECT_EQ(HiveEnc::initCipher(*BoxDatabase::shared()), *crypto::base64Decode(prefKey));
         }
     }
     EXPECT_EQ(PrefStore::shared().get<std::string>("hive_key").has_value(), c.prefKeyRemains);
@@ -123,9 +133,130 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeySetupCase{"fresh", false, false, false, true, false},
                       KeySetupCase{"movedFromPrefs", true, false, false, true, false},
                       KeySetupCase{"secureWriteLostKeepsPrefKey", true, true, false, true, true},
-                      KeySetupCase{"generatedKeyLost", false, true, false, false, false},
-                      KeySetupCase{"unreadableKeyIsNotReplaced", false, false, true, false, false}),
+                      KeySetupCase{"generatedKeyLost", false, true, false, false, false,
+                                   "Failed to init SecureStore"},
+                      KeySetupCase{"unreadableKeyIsNotReplaced", false, false, true, false, false,
+                                   "The secure store that holds Corvane's key is not reachable: read refused"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct KeySourceCase {
+    const char* name;
+    bool firstWithoutPlatformStore; // the key went to the key file
+    bool secondWithoutPlatformStore;
+    enum { Keep, Forget, Replace } platformKey; // what the platform store holds at the second start
+    const char* error;                          // start of what() when the second start stops
+};
+
+void PrintTo(const KeySourceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HiveEncSecondStart : public ::testing::TestWithParam<KeySourceCase> {};
+
+// A second start finds the box database written at the first one: it opens
+// with the key the data was written with, or stops having written nothing.
+TEST_P(HiveEncSecondStart, UsesOnlyTheKeyTheDataWasWrittenWith) {
+    const auto& c = GetParam();
+    StoreEnv env;
+    FakeSecureBackend keyring; // kept between the two starts
+    const auto keyFile = env.path(SecureStore::fallbackFileName);
+    SecureStore::shared().init(std::make_unique<ForwardingBackend>(keyring), keyFile);
+    keyring.unavailable = c.firstWithoutPlatformStore;
+    HiveStore first("server");
+    first.init();
+    ASSERT_TRUE(first.set<std::string>("s1", "record"));
+    const auto before = first.getAllMap();
+    const bool keyFileBefore = fs::exists(keyFile);
+
+    // The next process: its own connection, its own view of the stores.
+    HiveEnc::resetForTests();
+    SecureStore::shared().init(std::make_unique<ForwardingBackend>(keyring), keyFile);
+    BoxDatabase::initShared(env.dir());
+    keyring.unavailable = false;
+    if (c.platformKey == KeySourceCase::Forget) keyring.remove("hive_key");
+    if (c.platformKey == KeySourceCase::Replace)
+        keyring.write("hive_key", crypto::base64UrlEncode(crypto::randomBytes(32)));
+    keyring.unavailable = c.secondWithoutPlatformStore;
+    const int writes = keyring.writes;
+
+    LogCapture logs;
+    HiveStore second("server");
+    if (*c.error == '\0') {
+        ASSERT_NO_THROW(second.init());
+        EXPECT_EQ(second.getRaw("s1"), Value("record"));
+        return;
+    }
+    try {
+        second.init();
+        FAIL() << "opened";
+    } catch (const BoxKeyError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with(c.error)) << e.what();
+    }
+    EXPECT_FALSE(second.isReady());
+    EXPECT_EQ(keyring.writes, writes);
+    EXPECT_EQ(fs::exists(keyFile), keyFileBefore);
+    EXPECT_EQ(first.getAllMap(), before);
+    for (const auto& [name, secret] : keyring.entries())
+        EXPECT_FALSE(logs.contains(secret));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HiveEncSecondStart,
+    ::testing::Values(
+        KeySourceCase{"platformStoreThenNone", false, true, KeySourceCase::Keep,
+                      "The secure store that holds Corvane's key is not reachable: no backend"},
+        KeySourceCase{"keyFileThenPlatformStore", true, false, KeySourceCase::Keep, ""},
+        KeySourceCase{"keyFileRightPlatformStoreStale", true, false, KeySourceCase::Replace, ""},
+        KeySourceCase{"platformStoreHoldsAnotherKey", false, false, KeySourceCase::Replace,
+                      "The key in the secure store does not open Corvane's data in "},
+        KeySourceCase{"platformStoreForgotTheKey", false, false, KeySourceCase::Forget,
+                      "Corvane's key is missing from the secure store; the data in "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Answers like qtkeychain: through a nested event loop on the calling
+// thread, which runs whatever timers fall due meanwhile.
+class NestedLoopBackend : public FakeSecureBackend {
+public:
+    Result read(const std::string& key) override {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+        return FakeSecureBackend::read(key);
+    }
+};
+
+TEST(SecureStore, ReadFromATimerDuringAReadDoesNotHang) {
+    test::qtApp();
+    StoreEnv env;
+    auto backend = std::make_unique<NestedLoopBackend>();
+    backend->write("bakPasswd", "backup-pw");
+    backend->write("webdav_pwd", "dav-pw");
+    SecureStore::shared().init(std::move(backend), env.path(SecureStore::fallbackFileName));
+
+    // A hang cannot be caught as a failure on this thread; a watchdog ends
+    // the test process instead.
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!cv.wait_for(lock, std::chrono::seconds(60), [&] { return done; })) {
+            std::fputs("secure store read hangs inside a nested secure store read\n", stderr);
+            std::_Exit(1);
+        }
+    });
+    std::optional<std::string> inner;
+    QTimer::singleShot(0, [&] { inner = SecureStore::shared().read("webdav_pwd"); });
+    const auto outer = SecureStore::shared().read("bakPasswd");
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    cv.notify_all();
+    watchdog.join();
+    EXPECT_EQ(outer, "backup-pw");
+    EXPECT_EQ(inner, "dav-pw");
+}
 
 TEST(SecureProp, PreferencesCopyMovesOnlyOnceTheSecureCopyHolds) {
     for (const bool dropWrites : {false, true}) {
@@ -204,6 +335,14 @@ TEST(KeychainChild, SecretService) {
     EXPECT_EQ(SecureStore::shared().read("hive_key"), "k");
     EXPECT_FALSE(SecureStore::shared().usingFallback());
     EXPECT_FALSE(fs::exists(SecureStore::shared().fallbackPath()));
+
+    // A timer that fires inside qtkeychain's event loop reads another secret
+    // (the parent's deadline catches a hang).
+    EXPECT_TRUE(SecureStore::shared().write("webdav_pwd", "dav"));
+    std::optional<std::string> inner;
+    QTimer::singleShot(0, [&] { inner = SecureStore::shared().read("webdav_pwd"); });
+    EXPECT_EQ(SecureStore::shared().read("hive_key"), "k");
+    EXPECT_EQ(inner, "dav");
 }
 
 TEST(KeychainChild, NoSecretService) {
