@@ -17,18 +17,13 @@
 
 #include <sqlite3.h>
 
+#include "fixtures/cli_run.h"
 #include "fixtures/test_paths.h"
 
 namespace corvane::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Run {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
 
 // Every row of every table of the box database.
 std::vector<std::string> allRows(const std::string& path) {
@@ -69,7 +64,7 @@ class CliKeyStore : public ::testing::Test {
 protected:
     enum Where { Keyring, NoBus };
 
-    Run cli(Where where, const QStringList& args) {
+    CliRun cli(Where where, const QStringList& args) {
         QProcess p;
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
@@ -114,7 +109,7 @@ protected:
 };
 
 TEST_F(CliKeyStore, KeyringFirstThenNoSessionBusStopsAndWritesNothing) {
-    Run r = cli(Keyring, {"servers", "import", serversFile("web1")});
+    CliRun r = cli(Keyring, {"servers", "import", serversFile("web1")});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_FALSE(fs::exists(keyFile())) << "the key belongs in the keyring";
     const auto before = allRows(database());
@@ -135,7 +130,7 @@ TEST_F(CliKeyStore, KeyringFirstThenNoSessionBusStopsAndWritesNothing) {
 }
 
 TEST_F(CliKeyStore, NoSessionBusFirstThenKeyringKeepsUsingTheKeyFile) {
-    Run r = cli(NoBus, {"servers", "import", serversFile("web1")});
+    CliRun r = cli(NoBus, {"servers", "import", serversFile("web1")});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(fs::exists(keyFile()));
 
