@@ -95,8 +95,8 @@ protected:
 
     QString serversFile(const std::string& id) {
         const QString path = home.filePath(QString::fromStdString(id) + ".json");
-        std::ofstream(path.toStdString())
-            << R"({"id": ")" << id << R"(", "name": ")" << id << R"(", "ip": "127.0.0.1", "port": 22, "user": "u"})";
+        std::ofstream(path.toStdString()) << R"({"id": ")" << id << R"(", "name": ")" << id
+                                          << R"(", "ip": "127.0.0.1", "port": 22, "user": "u"})";
         return path;
     }
 

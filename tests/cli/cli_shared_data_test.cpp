@@ -65,11 +65,13 @@ TEST(SharedDataDirectory, AppSeesTheCliImportAndKeepsItsStamps) {
     app.setProcessChannelMode(QProcess::MergedChannels);
     app.start(QString::fromStdString(fs::read_symlink("/proc/self/exe").string()),
               {"--gtest_filter=SharedDataPeer.RunningApp"});
-    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(ready) || app.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_TRUE(
+        waitFor([&] { return QFileInfo::exists(ready) || app.state() == QProcess::NotRunning; }, 60000));
     ASSERT_TRUE(QFileInfo::exists(ready)) << app.readAll().toStdString();
 
     const std::string servers = home.filePath("servers.json").toStdString();
-    std::ofstream(servers) << R"([{"id": "web1", "name": "web1", "ip": "127.0.0.1", "port": 22, "user": "u"}])";
+    std::ofstream(servers)
+        << R"([{"id": "web1", "name": "web1", "ip": "127.0.0.1", "port": 22, "user": "u"}])";
     CliOptions options;
     options.home = home.path().toStdString();
     const CliRun r = runCli({"servers", "import", QString::fromStdString(servers)}, options);
@@ -87,7 +89,8 @@ TEST(SharedDataDirectory, AppSeesTheCliImportAndKeepsItsStamps) {
     // Each process stamped its own keys in the shared records; none was
     // dropped by the other's writes.
     const std::string data = home.path().toStdString() + "/.config/Corvane";
-    const auto keyText = store::KeyFileBackend(data + "/" + store::SecureStore::fallbackFileName).read("hive_key");
+    const auto keyText =
+        store::KeyFileBackend(data + "/" + store::SecureStore::fallbackFileName).read("hive_key");
     ASSERT_EQ(keyText.status, store::SecureBackend::Status::Ok);
     store::BoxDatabase db(data);
     const auto key = *crypto::base64Decode(keyText.value);

@@ -103,8 +103,8 @@ std::optional<std::string> decrypt(const BoxKey& key, std::string_view box, std:
                                    std::string_view blob) {
     if (blob.size() < 1 + crypto::gcmNonceSize + crypto::gcmTagSize || blob[0] != formatVersion)
         return std::nullopt;
-    return crypto::aesGcmOpen(key, blob.substr(1, crypto::gcmNonceSize), blob.substr(1 + crypto::gcmNonceSize),
-                              aadOf(box, entryKey));
+    return crypto::aesGcmOpen(key, blob.substr(1, crypto::gcmNonceSize),
+                              blob.substr(1 + crypto::gcmNonceSize), aadOf(box, entryKey));
 }
 
 Value open(const BoxKey& key, std::string_view box, std::string_view entryKey, std::string_view blob) {
@@ -445,7 +445,8 @@ Entries BoxDatabase::loadLocked(const std::string& name, const BoxKey& key, bool
                 out.emplace(entryKey, open(key, name, entryKey, select.column(1)));
             } catch (const std::exception& e) {
                 if (logUnreadable)
-                    logger().warning("Box \"" + name + "\": entry \"" + entryKey + "\" is unreadable", e.what());
+                    logger().warning("Box \"" + name + "\": entry \"" + entryKey + "\" is unreadable",
+                                     e.what());
             }
         }
     } catch (const std::exception& e) {

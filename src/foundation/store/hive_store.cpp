@@ -3,8 +3,8 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
-#include <thread>
 #include <stdexcept>
+#include <thread>
 
 #include "foundation/logger/logger.h"
 #include "foundation/store/pref_store.h"
@@ -114,7 +114,8 @@ BoxKey setUpKey(BoxDatabase& db) {
     }
 
     // A database without entries: nothing can be lost by a new key.
-    if (secure.write(HiveEnc::secureKeyName, crypto::base64UrlEncode(crypto::randomBytes(crypto::aesKeySize))))
+    if (secure.write(HiveEnc::secureKeyName,
+                     crypto::base64UrlEncode(crypto::randomBytes(crypto::aesKeySize))))
         log::Logger::app().info("Created the box key");
     const auto text = secure.read(HiveEnc::secureKeyName);
     if (!text) throw BoxKeyError(Kind::NotKept, failedInit);

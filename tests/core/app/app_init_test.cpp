@@ -155,7 +155,8 @@ TEST(Startup, DataDirectoryAndItsFilesArePrivate) {
     ASSERT_TRUE(QFile::link(outside, data + "/link"));
     for (const QString& path : {data, data + "/dl", data + "/dl/deeper"})
         fs::permissions(path.toStdString(), fs::perms(0755));
-    for (const QString& path : {data + "/prefs.ini", data + "/corvane_bak.json", data + "/dl/deeper/file.txt", outside})
+    for (const QString& path :
+         {data + "/prefs.ini", data + "/corvane_bak.json", data + "/dl/deeper/file.txt", outside})
         fs::permissions(path.toStdString(), fs::perms(0644));
 
     store::FakeSecureBackend keyring;

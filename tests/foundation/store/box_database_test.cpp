@@ -262,8 +262,8 @@ std::vector<std::string> allRows(const std::string& path) {
 
 struct KeyCheckCase {
     const char* name;
-    bool entries;       // the first run writes an entry
-    bool dropKeyCheck;  // as a database of an earlier version
+    bool entries;      // the first run writes an entry
+    bool dropKeyCheck; // as a database of an earlier version
     BoxDatabase::KeyFit other;
 };
 

@@ -130,13 +130,13 @@ TEST_P(HiveEncSetup, KeyComesFromSecureStoreOrPreferences) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HiveEncSetup,
-    ::testing::Values(KeySetupCase{"fresh", false, false, false, true, false},
-                      KeySetupCase{"movedFromPrefs", true, false, false, true, false},
-                      KeySetupCase{"secureWriteLostKeepsPrefKey", true, true, false, true, true},
-                      KeySetupCase{"generatedKeyLost", false, true, false, false, false,
-                                   "Failed to init SecureStore"},
-                      KeySetupCase{"unreadableKeyIsNotReplaced", false, false, true, false, false,
-                                   "The secure store that holds Corvane's key is not reachable: read refused"}),
+    ::testing::Values(
+        KeySetupCase{"fresh", false, false, false, true, false},
+        KeySetupCase{"movedFromPrefs", true, false, false, true, false},
+        KeySetupCase{"secureWriteLostKeepsPrefKey", true, true, false, true, true},
+        KeySetupCase{"generatedKeyLost", false, true, false, false, false, "Failed to init SecureStore"},
+        KeySetupCase{"unreadableKeyIsNotReplaced", false, false, true, false, false,
+                     "The secure store that holds Corvane's key is not reachable: read refused"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct KeySourceCase {
@@ -202,15 +202,15 @@ TEST_P(HiveEncSecondStart, UsesOnlyTheKeyTheDataWasWrittenWith) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HiveEncSecondStart,
-    ::testing::Values(
-        KeySourceCase{"platformStoreThenNone", false, true, KeySourceCase::Keep,
-                      "The secure store that holds Corvane's key is not reachable: no backend"},
-        KeySourceCase{"keyFileThenPlatformStore", true, false, KeySourceCase::Keep, ""},
-        KeySourceCase{"keyFileRightPlatformStoreStale", true, false, KeySourceCase::Replace, ""},
-        KeySourceCase{"platformStoreHoldsAnotherKey", false, false, KeySourceCase::Replace,
-                      "The key in the secure store does not open Corvane's data in "},
-        KeySourceCase{"platformStoreForgotTheKey", false, false, KeySourceCase::Forget,
-                      "Corvane's key is missing from the secure store; the data in "}),
+    ::testing::Values(KeySourceCase{"platformStoreThenNone", false, true, KeySourceCase::Keep,
+                                    "The secure store that holds Corvane's key is not reachable: no backend"},
+                      KeySourceCase{"keyFileThenPlatformStore", true, false, KeySourceCase::Keep, ""},
+                      KeySourceCase{"keyFileRightPlatformStoreStale", true, false, KeySourceCase::Replace,
+                                    ""},
+                      KeySourceCase{"platformStoreHoldsAnotherKey", false, false, KeySourceCase::Replace,
+                                    "The key in the secure store does not open Corvane's data in "},
+                      KeySourceCase{"platformStoreForgotTheKey", false, false, KeySourceCase::Forget,
+                                    "Corvane's key is missing from the secure store; the data in "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Answers like qtkeychain: through a nested event loop on the calling
