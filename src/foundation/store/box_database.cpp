@@ -188,7 +188,7 @@ Box::Box(BoxDatabase* db, std::string name, BoxKey key)
     : db_(db), name_(std::move(name)), key_(std::move(key)) {}
 
 std::optional<Value> Box::get(std::string_view key) const {
-    db_->refresh();
+    db_->refreshIfDue();
     std::shared_lock lock(mutex_);
     auto it = entries_.find(key);
     if (it == entries_.end()) return std::nullopt;
@@ -196,13 +196,13 @@ std::optional<Value> Box::get(std::string_view key) const {
 }
 
 bool Box::contains(std::string_view key) const {
-    db_->refresh();
+    db_->refreshIfDue();
     std::shared_lock lock(mutex_);
     return entries_.find(key) != entries_.end();
 }
 
 std::vector<std::string> Box::keys() const {
-    db_->refresh();
+    db_->refreshIfDue();
     std::shared_lock lock(mutex_);
     std::vector<std::string> out;
     out.reserve(entries_.size());
@@ -212,13 +212,13 @@ std::vector<std::string> Box::keys() const {
 }
 
 std::vector<std::pair<std::string, Value>> Box::entries() const {
-    db_->refresh();
+    db_->refreshIfDue();
     std::shared_lock lock(mutex_);
     return {entries_.begin(), entries_.end()};
 }
 
 std::size_t Box::size() const {
-    db_->refresh();
+    db_->refreshIfDue();
     std::shared_lock lock(mutex_);
     return entries_.size();
 }
@@ -552,7 +552,20 @@ std::shared_ptr<Box> BoxDatabase::openBox(const std::string& name, const BoxKey&
     return box;
 }
 
+void BoxDatabase::refreshIfDue() {
+    using namespace std::chrono;
+    const auto now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    if (now - lastLookMs_.load(std::memory_order_relaxed) < lookIntervalMs_.load(std::memory_order_relaxed))
+        return;
+    refresh();
+}
+
 void BoxDatabase::refresh() {
+    {
+        using namespace std::chrono;
+        lastLookMs_.store(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count(),
+                          std::memory_order_relaxed);
+    }
     std::vector<std::pair<std::shared_ptr<Box>, std::vector<std::string>>> changed;
     {
         std::lock_guard lock(mutex_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -30,8 +31,9 @@ struct sqlite3;
 // A box is read into memory when it opens; reads come from memory, writes
 // commit before they return. Other processes (the CLI beside the app) write
 // the same file: every read first asks SQLite whether another connection
-// committed since the last look (PRAGMA data_version) and reloads the open
-// boxes when one did, so the file stays the truth for every process.
+// committed since the last look (PRAGMA data_version, at most every
+// lookInterval) and reloads the open boxes when one did, so the file stays
+// the truth for every process. Writes always see the file as it is.
 namespace corvane::store {
 
 class BoxDatabase;
@@ -147,8 +149,12 @@ public:
 
     // Reloads the open boxes when another connection committed since the
     // last look, and tells their listeners the keys that changed. Cheap when
-    // nothing changed (one PRAGMA); boxes call it before every read.
+    // nothing changed (one PRAGMA, though it takes a shared-memory lock).
     void refresh();
+    // Boxes look before a read only when the last look is older than this:
+    // a read is then a map lookup again, as the screens read settings often.
+    static constexpr std::int64_t defaultLookIntervalMs = 50;
+    void setLookInterval(std::int64_t ms) { lookIntervalMs_ = ms; }
 
     // All operations in one transaction; on failure nothing is applied.
     bool commit(const BoxBatch& batch);
@@ -173,8 +179,12 @@ private:
     mutable std::mutex mutex_; // one statement sequence at a time on the connection
     std::map<std::string, std::shared_ptr<Box>> boxes_;
     std::optional<std::string> movedAside_;
+    void refreshIfDue();
+
     std::optional<BoxKey> key_;
     std::int64_t dataVersion_ = -1;
+    std::atomic<std::int64_t> lookIntervalMs_{defaultLookIntervalMs};
+    std::atomic<std::int64_t> lastLookMs_{0};
 };
 
 // A box key that does not open the database it was given for.

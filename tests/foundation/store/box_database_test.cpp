@@ -321,6 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoxDatabaseTest, WritesOfAnotherConnectionAreSeenAndUpdatesMerge) {
     BoxDatabase app(dir);
     BoxDatabase cli(dir);
+    app.setLookInterval(0); // every read looks
     auto appBox = app.openBox("setting", key);
     auto cliBox = cli.openBox("setting", key);
     std::vector<std::string> seen;

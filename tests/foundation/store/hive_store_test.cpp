@@ -139,8 +139,11 @@ TEST_F(HiveStoreTest, ListenableSubscribesOnlyWhileListened) {
 // The CLI and the app open one database; each writes its own stamps into the
 // shared record and neither drops the other's.
 TEST_F(HiveStoreTest, StampsOfAnotherProcessSurviveOurWrites) {
+    auto cliDb = std::make_shared<BoxDatabase>(env.dir());
+    for (auto* db : {cliDb.get(), BoxDatabase::shared().get()})
+        db->setLookInterval(0); // every read looks
     HiveStore cli("setting");
-    cli.init(std::make_shared<BoxDatabase>(env.dir()));
+    cli.init(cliDb);
     ASSERT_TRUE(store.set<std::int64_t>("timeOut", 5));
     ASSERT_TRUE(cli.set<std::int64_t>("serverOrder", 1));
     ASSERT_TRUE(cli.remove("gone"));
