@@ -36,15 +36,15 @@ log::Subscription& debugSubscription() {
 std::string textIdOf(store::BoxKeyError::Kind kind) {
     switch (kind) {
     case store::BoxKeyError::Kind::Unreachable:
-        return "startupKeyStoreUnreachable";
+        return std::string(startupErrorTextIds[0]);
     case store::BoxKeyError::Kind::Wrong:
-        return "startupKeyWrong";
+        return std::string(startupErrorTextIds[1]);
     case store::BoxKeyError::Kind::Missing:
-        return "startupKeyMissing";
+        return std::string(startupErrorTextIds[2]);
     case store::BoxKeyError::Kind::NotKept:
         break;
     }
-    return "startupKeyNotKept";
+    return std::string(startupErrorTextIds[3]);
 }
 
 // The CLI writes the database the app has open (and the other way round).
@@ -97,7 +97,7 @@ void Startup::_initData() {
         store::BoxDatabase::initShared(doc);
     } catch (const std::exception& e) {
         throw StartupError(std::string("Corvane's data directory cannot be used: ") + e.what(),
-                           "startupDataDirUnusable", e.what());
+                           std::string(startupErrorTextIds[4]), e.what());
     }
     store::registerBuiltinAdapters();
     auto& secure = store::SecureStore::shared();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -36,6 +37,12 @@ struct StartupConfig {
 // the user's message in English; textId names the same text in the
 // translation tables ("%1" there stands for detail, the reason as the system
 // gave it, when there is one).
+// Every textId a StartupError carries; views look these up at run time, so
+// the translation tables are checked against this list.
+inline constexpr std::array<std::string_view, 5> startupErrorTextIds{
+    "startupKeyStoreUnreachable", "startupKeyWrong", "startupKeyMissing", "startupKeyNotKept",
+    "startupDataDirUnusable"};
+
 class StartupError : public std::runtime_error {
 public:
     explicit StartupError(const std::string& message, std::string textId = {}, std::string detail = {})

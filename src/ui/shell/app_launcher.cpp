@@ -1,5 +1,6 @@
 #include "ui/shell/app_launcher.h"
 
+#include "core/app/app_init.h"
 #include "core/server/server_provider.h"
 #include "foundation/debug/debug_provider.h"
 #include "foundation/logger/logger.h"
@@ -31,6 +32,10 @@ void AppLauncher::runStartup() {
     try {
         if (config_.initApp) config_.initApp();
         return;
+    } catch (const StartupError& e) {
+        startupError_ = QString::fromUtf8(e.what());
+        startupErrorId_ = QString::fromStdString(e.textId());
+        startupErrorDetail_ = QString::fromUtf8(e.detail());
     } catch (const std::exception& e) {
         startupError_ = QString::fromUtf8(e.what());
     } catch (...) {
@@ -64,7 +69,7 @@ bool AppLauncher::launch() {
         services_ = std::make_unique<HomeServices>();
     shell_ = std::make_unique<Shell>(Shell::Deps{*settings_, *bioAuth_, *wakeLock_, *services_,
                                                  DebugProvider::instance(), 0, Pfs::isMobile});
-    shell_->setStartupError(startupError_);
+    shell_->setStartupError(startupError_, startupErrorId_, startupErrorDetail_);
     // Keyboard-interactive logins of the refresh loop ask through the dialog.
     passwordAsker_ = std::make_shared<DialogPasswordAsker>(shell_->dialogs());
     if (servers) servers->setPasswordAsker(passwordAsker_);

@@ -48,6 +48,9 @@ private:
     AppMainConfig config_;
     bool startupFailed_ = false;
     QString startupError_;
+    // Set when start-up stopped with a StartupError that names its text.
+    QString startupErrorId_;
+    QString startupErrorDetail_;
     // Declared in the order they are made; they go in reverse.
     std::unique_ptr<SettingsBackend> settings_;
     std::unique_ptr<BioAuth> bioAuth_;

@@ -19,6 +19,9 @@ Shell::Shell(Deps deps, QObject* parent)
     theme_.setSystemDark(Theme::platformIsDark());
     theme_.setSystemAccent(QGuiApplication::palette().color(QPalette::Highlight));
     connect(&settings_, &UiSettings::localeChanged, this, &Shell::applyLocale);
+    connect(&translations_, &Translations::currentChanged, this, [this] {
+        if (!startupErrorId_.isEmpty()) Q_EMIT startupErrorChanged();
+    });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, home_.get(),
             &HomeController::onApplicationStateChanged);
     appListener_ = RNodes::app().addListener([this] { rebuild(); });
@@ -56,9 +59,20 @@ void Shell::applyLocale() {
     translations_.use(l10n::chooseLocale(settings_.locale(), deviceLocales_));
 }
 
-void Shell::setStartupError(const QString& message) {
-    if (message == startupError_) return;
+QString Shell::startupError() const {
+    if (startupErrorId_.isEmpty()) return startupError_;
+    const QByteArray id = startupErrorId_.toUtf8();
+    const QString text = qtTrId(id.constData());
+    // qtTrId answers with the id itself when no table has it.
+    if (text.isEmpty() || text == startupErrorId_) return startupError_;
+    return text.contains(QLatin1String("%1")) ? text.arg(startupErrorDetail_) : text;
+}
+
+void Shell::setStartupError(const QString& message, const QString& textId, const QString& detail) {
+    if (message == startupError_ && textId == startupErrorId_ && detail == startupErrorDetail_) return;
     startupError_ = message;
+    startupErrorId_ = textId;
+    startupErrorDetail_ = detail;
     Q_EMIT startupErrorChanged();
 }
 

@@ -73,10 +73,12 @@ public:
     QString appName() const { return QStringLiteral("Corvane"); }
     int build() const { return 1206; }
     static bool isDesktop();
-    // Why start-up stopped, as the failing step put it; set before the
-    // start-up error window loads.
-    QString startupError() const { return startupError_; }
-    void setStartupError(const QString& message);
+    // Why start-up stopped, set before the start-up error window loads:
+    // the text textId names in the current language, with detail for its
+    // "%1", or message (as the failing step put it) when there is no textId
+    // or no table has it.
+    QString startupError() const;
+    void setStartupError(const QString& message, const QString& textId = {}, const QString& detail = {});
 
     // The root view's rebuild (the app node was notified): theme and language
     // from the settings again.
@@ -101,6 +103,8 @@ private:
     std::unique_ptr<HomeController> home_;
     QStringList deviceLocales_;
     QString startupError_;
+    QString startupErrorId_;
+    QString startupErrorDetail_;
     std::uint64_t appListener_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/shell/app_launcher.h"
 
+#include "core/app/app_init.h"
 #include "foundation/debug/debug_provider.h"
 #include "ui/shell/shell.h"
 
@@ -19,7 +20,7 @@ Q_IMPORT_QML_PLUGIN(CorvanePlugin)
 namespace corvane::ui {
 namespace {
 
-enum class Outcome { Starts, ThrowsStd, ThrowsOther };
+enum class Outcome { Starts, ThrowsStd, ThrowsStartupError, ThrowsOther };
 
 struct Case {
     const char* name;
@@ -28,6 +29,12 @@ struct Case {
     QString message;
     int storeAndProviderCalls;
     int setupDebugCalls;
+    // ThrowsStartupError: message is what() of the error; shown is the text
+    // the window shows in the device language.
+    const char* textId = "";
+    const char* detail = "";
+    const char* deviceLocale = nullptr;
+    QString shown = {};
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -54,6 +61,8 @@ TEST_P(AppLauncherTest, ShowsTheStartupErrorOrTheAppAndUsesTheStoresOnlyAfterASu
                              [&c] {
                                  if (c.outcome == Outcome::ThrowsStd)
                                      throw std::runtime_error(c.message.toStdString());
+                                 if (c.outcome == Outcome::ThrowsStartupError)
+                                     throw StartupError(c.message.toStdString(), c.textId, c.detail);
                                  if (c.outcome == Outcome::ThrowsOther) throw 42;
                              },
                          .settingStore = [&]() -> SettingStore* {
@@ -68,9 +77,12 @@ TEST_P(AppLauncherTest, ShowsTheStartupErrorOrTheAppAndUsesTheStoresOnlyAfterASu
     AppLauncher launcher(config);
     ASSERT_TRUE(launcher.launch());
     ASSERT_NE(launcher.window(), nullptr);
+    // The language may change under the open window.
+    if (c.deviceLocale) launcher.shell()->setDeviceLocales({QString::fromLatin1(c.deviceLocale)});
+    const QString shown = c.shown.isEmpty() ? c.message : c.shown;
     EXPECT_EQ(launcher.window()->objectName(), QString::fromLatin1(c.window));
     EXPECT_EQ(launcher.startupFailed(), c.outcome != Outcome::Starts);
-    EXPECT_EQ(launcher.shell()->startupError(), c.message);
+    EXPECT_EQ(launcher.shell()->startupError(), shown);
     EXPECT_EQ(storeCalls, c.storeAndProviderCalls);
     EXPECT_EQ(providerCalls, c.storeAndProviderCalls);
     EXPECT_EQ(setupDebugCalls, c.setupDebugCalls);
@@ -78,7 +90,7 @@ TEST_P(AppLauncherTest, ShowsTheStartupErrorOrTheAppAndUsesTheStoresOnlyAfterASu
 
     QObject* message = launcher.window()->findChild<QObject*>(QStringLiteral("startupErrorMessage"));
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->property("text").toString(), c.message);
+    EXPECT_EQ(message->property("text").toString(), shown);
     EXPECT_NE(launcher.window()->findChild<QObject*>(QStringLiteral("startupErrorLog")), nullptr);
 
     // "Copy" puts the heading, the message and the log on the clipboard.
@@ -87,8 +99,8 @@ TEST_P(AppLauncherTest, ShowsTheStartupErrorOrTheAppAndUsesTheStoresOnlyAfterASu
     ASSERT_NE(copy, nullptr);
     QMetaObject::invokeMethod(copy, "clicked");
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith(QStringLiteral("Corvane could not start"))) << copied.toStdString();
-    EXPECT_TRUE(copied.contains(c.message)) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith(qtTrId("startupFailed"))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(shown)) << copied.toStdString();
     EXPECT_TRUE(copied.contains(QStringLiteral("what start-up logged"))) << copied.toStdString();
 }
 
@@ -99,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                            QStringLiteral("The secure store that holds Corvane's key is not reachable: "
                                           "no session bus"),
                            0, 1},
+                      Case{"StartupErrorInTheDeviceLanguage", Outcome::ThrowsStartupError,
+                           "startupErrorWindow",
+                           QStringLiteral("The secure store that holds Corvane's key is not reachable: "
+                                          "no session bus"),
+                           0, 1, "startupKeyStoreUnreachable", "no session bus", "de",
+                           QStringLiteral("Der sichere Speicher mit dem Schlüssel von Corvane ist nicht "
+                                          "erreichbar: no session bus")},
+                      Case{"StartupErrorWithoutATableText", Outcome::ThrowsStartupError, "startupErrorWindow",
+                           QStringLiteral("Corvane's data directory cannot be used: disk full"), 0, 1,
+                           "noSuchStartupText", "disk full", "de"},
                       Case{"NotAStandardException", Outcome::ThrowsOther, "startupErrorWindow", {}, 0, 1}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

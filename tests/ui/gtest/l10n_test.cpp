@@ -1,3 +1,4 @@
+#include "core/app/app_init.h"
 #include "ssh/ssh_err.h"
 #include "ui/l10n/l10n.h"
 #include "ui/l10n/translations.h"
@@ -105,6 +106,8 @@ std::set<QString> idsUsedInCode() {
 std::set<QString> idsLookedUpAtRunTime() {
     std::set<QString> ids;
     for (std::string_view key : sshErrSolutionKeys)
+        ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+    for (std::string_view key : startupErrorTextIds)
         ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
     return ids;
 }

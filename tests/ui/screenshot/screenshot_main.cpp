@@ -49,8 +49,11 @@ struct Shot {
     QString route; // empty: the home screen
     QString locale;
     QString passwordAsker = {}; // non-empty: the password dialog asked by it is open
-    // Set: the window of a failed start-up, with this message.
+    // Set: the window of a failed start-up, with this message (what() of
+    // the error), the id of its text and the detail that text takes.
     QString startupError = {};
+    QString startupErrorId = {};
+    QString startupErrorDetail = {};
 };
 
 // Enough different colours that something was drawn besides the background.
@@ -123,7 +126,7 @@ bool takeShot(const Shot& shot, const QString& dir) {
     }
     Shell shell({settings, bio, wake, services, corvane::DebugProvider::instance(), 0, false});
     shell.theme()->setSystemDark(false);
-    shell.setStartupError(shot.startupError);
+    shell.setStartupError(shot.startupError, shot.startupErrorId, shot.startupErrorDetail);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -212,11 +215,24 @@ int main(int argc, char** argv) {
     shots.append({"home_phone_black_uk_390", 390, 844, 3, {}, "uk", {}});
     shots.append({"password_phone_light_de_390", 390, 844, 1, {}, "de", "web-1.example.org"});
     shots.append({"password_phone_dark_ja_390", 390, 844, 2, {}, "ja", "db-2"});
-    const QString unreachable = QStringLiteral("The secure store that holds Corvane's key is not reachable: "
-                                               "org.freedesktop.DBus.Error.ServiceUnknown");
-    shots.append({"startup_error_phone_dark_390", 390, 844, 2, {}, {}, {}, unreachable});
-    shots.append({"startup_error_desktop_light_de_1400", 1400, 900, 1, {}, "de", {}, unreachable});
-    shots.append({"startup_error_phone_light_ja_390", 390, 844, 1, {}, "ja", {}, unreachable});
+    const QString reason = QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown");
+    const QString unreachable =
+        QStringLiteral("The secure store that holds Corvane's key is not reachable: ") + reason;
+    const QString unreachableId = QStringLiteral("startupKeyStoreUnreachable");
+    shots.append(
+        {"startup_error_phone_dark_390", 390, 844, 2, {}, {}, {}, unreachable, unreachableId, reason});
+    shots.append({"startup_error_desktop_light_de_1400",
+                  1400,
+                  900,
+                  1,
+                  {},
+                  "de",
+                  {},
+                  unreachable,
+                  unreachableId,
+                  reason});
+    shots.append(
+        {"startup_error_phone_light_ja_390", 390, 844, 1, {}, "ja", {}, unreachable, unreachableId, reason});
 
     int failures = 0;
     for (const Shot& shot : shots) {

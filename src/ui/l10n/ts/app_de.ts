@@ -43,6 +43,26 @@
         <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
         <translation>Es wurde nichts geändert. Beheben Sie die unten genannte Ursache und starten Sie Corvane erneut.</translation>
     </message>
+    <message id="startupKeyStoreUnreachable">
+        <source>The secure store that holds Corvane's key is not reachable: %1</source>
+        <translation>Der sichere Speicher mit dem Schlüssel von Corvane ist nicht erreichbar: %1</translation>
+    </message>
+    <message id="startupKeyWrong">
+        <source>The key in the secure store does not open Corvane's data in %1</source>
+        <translation>Der Schlüssel im sicheren Speicher öffnet die Daten von Corvane in %1 nicht</translation>
+    </message>
+    <message id="startupKeyMissing">
+        <source>Corvane's key is missing from the secure store; the data in %1 cannot be opened without it</source>
+        <translation>Der Schlüssel von Corvane fehlt im sicheren Speicher; ohne ihn lassen sich die Daten in %1 nicht öffnen</translation>
+    </message>
+    <message id="startupKeyNotKept">
+        <source>Failed to init SecureStore</source>
+        <translation>Der sichere Speicher konnte nicht eingerichtet werden</translation>
+    </message>
+    <message id="startupDataDirUnusable">
+        <source>Corvane's data directory cannot be used: %1</source>
+        <translation>Das Datenverzeichnis von Corvane kann nicht verwendet werden: %1</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1 % von %2</translation>

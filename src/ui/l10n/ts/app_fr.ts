@@ -43,6 +43,26 @@
         <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
         <translation>Rien n'a été modifié. Corrigez la cause indiquée ci-dessous, puis relancez Corvane.</translation>
     </message>
+    <message id="startupKeyStoreUnreachable">
+        <source>The secure store that holds Corvane's key is not reachable: %1</source>
+        <translation>Le stockage sécurisé qui contient la clé de Corvane est inaccessible : %1</translation>
+    </message>
+    <message id="startupKeyWrong">
+        <source>The key in the secure store does not open Corvane's data in %1</source>
+        <translation>La clé du stockage sécurisé n'ouvre pas les données de Corvane dans %1</translation>
+    </message>
+    <message id="startupKeyMissing">
+        <source>Corvane's key is missing from the secure store; the data in %1 cannot be opened without it</source>
+        <translation>La clé de Corvane est absente du stockage sécurisé ; sans elle, les données de %1 ne peuvent pas être ouvertes</translation>
+    </message>
+    <message id="startupKeyNotKept">
+        <source>Failed to init SecureStore</source>
+        <translation>Impossible d'initialiser le stockage sécurisé</translation>
+    </message>
+    <message id="startupDataDirUnusable">
+        <source>Corvane's data directory cannot be used: %1</source>
+        <translation>Le dossier de données de Corvane est inutilisable : %1</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1 % de %2</translation>

@@ -43,6 +43,26 @@
         <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
         <translation>Tidak ada yang diubah. Perbaiki penyebab di bawah ini, lalu jalankan Corvane lagi.</translation>
     </message>
+    <message id="startupKeyStoreUnreachable">
+        <source>The secure store that holds Corvane's key is not reachable: %1</source>
+        <translation>Penyimpanan aman yang menyimpan kunci Corvane tidak dapat dijangkau: %1</translation>
+    </message>
+    <message id="startupKeyWrong">
+        <source>The key in the secure store does not open Corvane's data in %1</source>
+        <translation>Kunci di penyimpanan aman tidak dapat membuka data Corvane di %1</translation>
+    </message>
+    <message id="startupKeyMissing">
+        <source>Corvane's key is missing from the secure store; the data in %1 cannot be opened without it</source>
+        <translation>Kunci Corvane tidak ada di penyimpanan aman; data di %1 tidak dapat dibuka tanpa kunci tersebut</translation>
+    </message>
+    <message id="startupKeyNotKept">
+        <source>Failed to init SecureStore</source>
+        <translation>Gagal menyiapkan penyimpanan aman</translation>
+    </message>
+    <message id="startupDataDirUnusable">
+        <source>Corvane's data directory cannot be used: %1</source>
+        <translation>Direktori data Corvane tidak dapat digunakan: %1</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1% dari %2</translation>

@@ -43,6 +43,26 @@
         <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
         <translation>何も変更されていません。下記の原因を解消してから、Corvane をもう一度起動してください。</translation>
     </message>
+    <message id="startupKeyStoreUnreachable">
+        <source>The secure store that holds Corvane's key is not reachable: %1</source>
+        <translation>Corvane の鍵を保管しているセキュアストアにアクセスできません：%1</translation>
+    </message>
+    <message id="startupKeyWrong">
+        <source>The key in the secure store does not open Corvane's data in %1</source>
+        <translation>セキュアストアにある鍵では %1 にある Corvane のデータを開けません</translation>
+    </message>
+    <message id="startupKeyMissing">
+        <source>Corvane's key is missing from the secure store; the data in %1 cannot be opened without it</source>
+        <translation>セキュアストアに Corvane の鍵がありません。鍵がないと %1 にあるデータを開けません</translation>
+    </message>
+    <message id="startupKeyNotKept">
+        <source>Failed to init SecureStore</source>
+        <translation>セキュアストアを初期化できませんでした</translation>
+    </message>
+    <message id="startupDataDirUnusable">
+        <source>Corvane's data directory cannot be used: %1</source>
+        <translation>Corvane のデータディレクトリを使用できません：%1</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%2 の %1%</translation>

@@ -43,6 +43,26 @@
         <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
         <translation>Er is niets gewijzigd. Los de hieronder vermelde oorzaak op en start Corvane opnieuw.</translation>
     </message>
+    <message id="startupKeyStoreUnreachable">
+        <source>The secure store that holds Corvane's key is not reachable: %1</source>
+        <translation>De beveiligde opslag met de sleutel van Corvane is niet bereikbaar: %1</translation>
+    </message>
+    <message id="startupKeyWrong">
+        <source>The key in the secure store does not open Corvane's data in %1</source>
+        <translation>De sleutel in de beveiligde opslag opent de gegevens van Corvane in %1 niet</translation>
+    </message>
+    <message id="startupKeyMissing">
+        <source>Corvane's key is missing from the secure store; the data in %1 cannot be opened without it</source>
+        <translation>De sleutel van Corvane ontbreekt in de beveiligde opslag; zonder die sleutel kunnen de gegevens in %1 niet worden geopend</translation>
+    </message>
+    <message id="startupKeyNotKept">
+        <source>Failed to init SecureStore</source>
+        <translation>De beveiligde opslag kon niet worden geïnitialiseerd</translation>
+    </message>
+    <message id="startupDataDirUnusable">
+        <source>Corvane's data directory cannot be used: %1</source>
+        <translation>De gegevensmap van Corvane kan niet worden gebruikt: %1</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1% van %2</translation>

@@ -43,6 +43,26 @@
         <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
         <translation>Ничего не изменено. Устраните указанную ниже причину и запустите Corvane снова.</translation>
     </message>
+    <message id="startupKeyStoreUnreachable">
+        <source>The secure store that holds Corvane's key is not reachable: %1</source>
+        <translation>Защищённое хранилище с ключом Corvane недоступно: %1</translation>
+    </message>
+    <message id="startupKeyWrong">
+        <source>The key in the secure store does not open Corvane's data in %1</source>
+        <translation>Ключ из защищённого хранилища не открывает данные Corvane в %1</translation>
+    </message>
+    <message id="startupKeyMissing">
+        <source>Corvane's key is missing from the secure store; the data in %1 cannot be opened without it</source>
+        <translation>Ключ Corvane отсутствует в защищённом хранилище; без него данные в %1 открыть нельзя</translation>
+    </message>
+    <message id="startupKeyNotKept">
+        <source>Failed to init SecureStore</source>
+        <translation>Не удалось инициализировать защищённое хранилище</translation>
+    </message>
+    <message id="startupDataDirUnusable">
+        <source>Corvane's data directory cannot be used: %1</source>
+        <translation>Каталог данных Corvane нельзя использовать: %1</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1% из %2</translation>

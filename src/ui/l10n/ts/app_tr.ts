@@ -43,6 +43,26 @@
         <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
         <translation>Hiçbir şey değiştirilmedi. Aşağıda belirtilen sorunu giderip Corvane uygulamasını yeniden başlatın.</translation>
     </message>
+    <message id="startupKeyStoreUnreachable">
+        <source>The secure store that holds Corvane's key is not reachable: %1</source>
+        <translation>Corvane anahtarını tutan güvenli depoya ulaşılamıyor: %1</translation>
+    </message>
+    <message id="startupKeyWrong">
+        <source>The key in the secure store does not open Corvane's data in %1</source>
+        <translation>Güvenli depodaki anahtar, %1 içindeki Corvane verilerini açmıyor</translation>
+    </message>
+    <message id="startupKeyMissing">
+        <source>Corvane's key is missing from the secure store; the data in %1 cannot be opened without it</source>
+        <translation>Corvane anahtarı güvenli depoda yok; bu anahtar olmadan %1 içindeki veriler açılamaz</translation>
+    </message>
+    <message id="startupKeyNotKept">
+        <source>Failed to init SecureStore</source>
+        <translation>Güvenli depo başlatılamadı</translation>
+    </message>
+    <message id="startupDataDirUnusable">
+        <source>Corvane's data directory cannot be used: %1</source>
+        <translation>Corvane veri dizini kullanılamıyor: %1</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%2 boyutunun %%1 kadarı</translation>

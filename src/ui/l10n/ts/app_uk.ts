@@ -43,6 +43,26 @@
         <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
         <translation>Нічого не змінено. Усуньте вказану нижче причину й запустіть Corvane знову.</translation>
     </message>
+    <message id="startupKeyStoreUnreachable">
+        <source>The secure store that holds Corvane's key is not reachable: %1</source>
+        <translation>Захищене сховище з ключем Corvane недоступне: %1</translation>
+    </message>
+    <message id="startupKeyWrong">
+        <source>The key in the secure store does not open Corvane's data in %1</source>
+        <translation>Ключ із захищеного сховища не відкриває дані Corvane у %1</translation>
+    </message>
+    <message id="startupKeyMissing">
+        <source>Corvane's key is missing from the secure store; the data in %1 cannot be opened without it</source>
+        <translation>Ключа Corvane немає в захищеному сховищі; без нього дані в %1 не можна відкрити</translation>
+    </message>
+    <message id="startupKeyNotKept">
+        <source>Failed to init SecureStore</source>
+        <translation>Не вдалося ініціалізувати захищене сховище</translation>
+    </message>
+    <message id="startupDataDirUnusable">
+        <source>Corvane's data directory cannot be used: %1</source>
+        <translation>Каталог даних Corvane не можна використовувати: %1</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%1% з %2</translation>

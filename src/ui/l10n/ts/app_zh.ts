@@ -43,6 +43,26 @@
         <source>Nothing was changed. Fix the cause below and start Corvane again.</source>
         <translation>未做任何更改。请排除下方所示的原因，然后重新启动 Corvane。</translation>
     </message>
+    <message id="startupKeyStoreUnreachable">
+        <source>The secure store that holds Corvane's key is not reachable: %1</source>
+        <translation>无法访问保存 Corvane 密钥的安全存储：%1</translation>
+    </message>
+    <message id="startupKeyWrong">
+        <source>The key in the secure store does not open Corvane's data in %1</source>
+        <translation>安全存储中的密钥无法打开 %1 中的 Corvane 数据</translation>
+    </message>
+    <message id="startupKeyMissing">
+        <source>Corvane's key is missing from the secure store; the data in %1 cannot be opened without it</source>
+        <translation>安全存储中缺少 Corvane 的密钥；没有它，就无法打开 %1 中的数据</translation>
+    </message>
+    <message id="startupKeyNotKept">
+        <source>Failed to init SecureStore</source>
+        <translation>无法初始化安全存储</translation>
+    </message>
+    <message id="startupDataDirUnusable">
+        <source>Corvane's data directory cannot be used: %1</source>
+        <translation>无法使用 Corvane 的数据目录：%1</translation>
+    </message>
     <message id="percentOfSize">
         <source>%1% of %2</source>
         <translation>%2 的 %1%</translation>
