@@ -227,7 +227,8 @@ private:
     void armDeadline(Step step) {
         const int armed = ++armedStep_;
         const std::chrono::milliseconds limit = p_.stepDeadline();
-        QTimer::singleShot(limit, &p_, [weak = weak_from_this(), armed, step, limit] {
+        // A coarse timer may fire 5 % early; the error says "more than N s".
+        QTimer::singleShot(limit, Qt::PreciseTimer, &p_, [weak = weak_from_this(), armed, step, limit] {
             auto self = weak.lock();
             if (!self || self->finished_ || self->armedStep_ != armed) return;
             self->guarded([&] {
