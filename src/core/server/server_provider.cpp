@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QPromise>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -517,6 +518,7 @@ ServerProvider::ServerProvider(Deps deps, QObject* parent)
 }
 
 ServerProvider::~ServerProvider() {
+    if (watchedBox_) watchedBox_->unwatch(storeSubscription_);
     mailbox_->close();
     ssh::TryLimiter::setMaxRetryCountSource({});
     stopAutoRefresh();
@@ -561,6 +563,7 @@ void ServerProvider::eraseNode(const std::string& id) {
 }
 
 void ServerProvider::onLoad() {
+    watchStore();
     auto previous = std::move(servers_);
     servers_.clear();
     ids_.clear();
@@ -596,6 +599,85 @@ void ServerProvider::onLoad() {
     if (order != saved) settings().serverOrder.put(order);
     _updateTags();
     serverOrder.notify();
+}
+
+namespace {
+// Marks the provider's own writes to the server box while it lives.
+struct OwnWrite {
+    explicit OwnWrite(int& depth) : depth_(depth) { ++depth_; }
+    ~OwnWrite() { --depth_; }
+    OwnWrite(const OwnWrite&) = delete;
+    OwnWrite& operator=(const OwnWrite&) = delete;
+    int& depth_;
+};
+} // namespace
+
+void ServerProvider::watchStore() {
+    if (watchedBox_) return;
+    auto box = store().box();
+    if (!box) return; // a store that was never opened has no other writers either
+    watchedBox_ = std::move(box);
+    // Listeners run on whichever thread committed or looked: the CLI's
+    // changes come from the database's look timer or from any read, and may
+    // still be on their way while this provider is destroyed. Off its own
+    // thread the listener touches only the mailbox, which outlives it.
+    storeSubscription_ =
+        watchedBox_->watch([this, owner = thread(), mailbox = mailbox_](const std::string& key) {
+            if (QThread::currentThread() == owner && writingStore_ > 0) return;
+            mailbox->post([this, key] {
+                if (storeChangedKeys_.empty()) mailbox_->post([this] { followStore(); });
+                storeChangedKeys_.insert(key);
+            });
+        });
+}
+
+void ServerProvider::followStore() {
+    const std::set<std::string> keys = std::exchange(storeChangedKeys_, {});
+    std::map<std::string, Spi> records; // by id
+    for (auto& [key, spi] : store().fetchEntries())
+        if (keys.contains(key) || keys.contains(spi.id)) records.emplace(spi.id, std::move(spi));
+
+    bool orderChanged = false;
+    bool tagsChanged = false;
+    for (const auto& key : keys) {
+        if (records.contains(key) || !servers_.contains(key)) continue;
+        auto node = pick(key);
+        dropClient(node->mutableValue());
+        eraseNode(key);
+        _manualDisconnectedIds.erase(key);
+        orderChanged |= std::erase(serverOrder.mutableValue(), key) > 0;
+        tagsChanged = true;
+        logger().info("Server " + node->value().spi.name + " was removed by another process");
+    }
+    for (auto& [id, spi] : records) {
+        auto node = pick(id);
+        if (!node) {
+            logger().info("Server " + spi.name + " was added by another process");
+            insertNode(id, std::make_shared<ServerNode>(genServer(spi)));
+            auto& order = serverOrder.mutableValue();
+            if (std::find(order.begin(), order.end(), id) == order.end()) {
+                order.push_back(id);
+                orderChanged = true;
+            }
+            tagsChanged = true;
+            continue;
+        }
+        Server& server = node->mutableValue();
+        if (server.spi == spi) continue;
+        const bool reconnect = server.spi.shouldReconnect(spi);
+        tagsChanged |= server.spi.tags != spi.tags;
+        server.spi = std::move(spi);
+        // The status stays on show until the next pass, which connects anew
+        // with the new record (an update still running on the old client
+        // ends quietly once it sees the client gone).
+        if (reconnect) {
+            ssh::TryLimiter::reset(id);
+            dropClient(server);
+        }
+        node->notify();
+    }
+    if (tagsChanged) _updateTags();
+    if (orderChanged) serverOrder.notify();
 }
 
 void ServerProvider::_updateTags() {
@@ -707,7 +789,10 @@ void ServerProvider::stopAutoRefresh() {
 
 void ServerProvider::addServer(const Spi& spi) {
     insertNode(spi.id, std::make_shared<ServerNode>(genServer(spi)));
-    store().put(spi);
+    {
+        OwnWrite own(writingStore_);
+        store().put(spi);
+    }
     serverOrder.mutableValue().push_back(spi.id);
     serverOrder.notify();
     writeServerOrder();
@@ -718,7 +803,10 @@ void ServerProvider::addServer(const Spi& spi) {
 
 void ServerProvider::updateServer(const Spi& old, const Spi& updated) {
     if (!(old == updated)) {
-        store().update(old, updated);
+        {
+            OwnWrite own(writingStore_);
+            store().update(old, updated);
+        }
         auto node = pick(old.id);
         if (node) node->mutableValue().spi = updated;
         if (updated.id != old.id) {
@@ -754,7 +842,10 @@ void ServerProvider::delServer(const std::string& id) {
     std::erase(serverOrder.mutableValue(), id);
     serverOrder.notify();
     writeServerOrder();
-    store().remove(id);
+    {
+        OwnWrite own(writingStore_);
+        store().remove(id);
+    }
     _updateTags();
     SyncRequester::shared()->requestSync(syncDelayMs);
 }

@@ -17,6 +17,7 @@
 #include "core/server/gen_client.h"
 #include "core/server/server.h"
 #include "foundation/model/provider.h"
+#include "foundation/store/box_database.h"
 #include "ssh/password_prompt.h"
 #include "status/script/shell_func_manager.h"
 
@@ -120,6 +121,10 @@ private:
     void insertNode(const std::string& id, std::shared_ptr<ServerNode> node);
     void eraseNode(const std::string& id);
     void dropClient(Server& server);
+    void watchStore();
+    // Brings the entries of these keys in line with the records another
+    // process left in the store.
+    void followStore();
 
     ServerStore& store() const;
     SettingStore& settings() const;
@@ -135,6 +140,14 @@ private:
     // Results of background work come back to this thread through it.
     std::shared_ptr<Mailbox> mailbox_;
     ScriptPaths scriptPaths_;
+    // The server box as watched, so the listener leaves the very box it was
+    // given to.
+    std::shared_ptr<store::Box> watchedBox_;
+    store::Box::Subscription storeSubscription_ = 0;
+    std::set<std::string> storeChangedKeys_;
+    // Set while this provider writes the server box on its own thread: those
+    // changes are in its entries already.
+    int writingStore_ = 0;
 };
 
 } // namespace corvane

@@ -561,5 +561,78 @@ TEST_F(ServerProviderTest, AutoRefreshIntervalFollowsTheSetting) {
     EXPECT_FALSE(provider->autoRefreshRunning());
 }
 
+// Another process (the CLI) writing the server box while the provider runs:
+// its second connection to the same database stands in for it here.
+TEST_F(ServerProviderTest, RecordsWrittenByAnotherProcessReachTheProvider) {
+    SshdFixture sshd;
+    const Spi kept = record("kept", sshd);
+    load(kept);
+    pass();
+    ASSERT_EQ(server(kept.id).conn, ServerConn::finished);
+    const auto firstClient = server(kept.id).client;
+
+    auto otherDb = std::make_shared<store::BoxDatabase>(dataDir());
+    store::HiveEnc::initCipher(*otherDb);
+    ServerStore other;
+    other.init(otherDb);
+    std::vector<std::string> orders;
+    provider->serverOrder.addListener([&] { orders.push_back(""); });
+    // Reads of the app's connection look for other processes' changes, as
+    // the app's look timer does.
+    auto seen = [&](auto done) {
+        return waitUntil([&] {
+            Stores::server().keys();
+            return done();
+        });
+    };
+
+    // Added, and renamed without touching the connection.
+    const Spi added = record("added", sshd);
+    other.put(added);
+    Spi renamed = kept;
+    renamed.name = "renamed";
+    renamed.tags = std::vector<std::string>{"t1"};
+    other.put(renamed);
+    ASSERT_TRUE(seen([&] { return provider->pick(added.id) && server(kept.id).spi.name == "renamed"; }));
+    EXPECT_EQ(provider->ids(), (std::vector<std::string>{kept.id, added.id}));
+    EXPECT_EQ(provider->serverOrder.value(), (std::vector<std::string>{kept.id, added.id}));
+    EXPECT_FALSE(orders.empty());
+    EXPECT_EQ(provider->_tags.value(), (std::vector<std::string>{"t1"}));
+    EXPECT_EQ(server(kept.id).conn, ServerConn::finished);
+    EXPECT_EQ(server(kept.id).client, firstClient);
+    EXPECT_EQ(server(added.id).conn, ServerConn::disconnected);
+
+    // Removed.
+    other.remove(added.id);
+    ASSERT_TRUE(seen([&] { return !provider->pick(added.id); }));
+    EXPECT_EQ(provider->ids(), (std::vector<std::string>{kept.id}));
+    EXPECT_EQ(provider->serverOrder.value(), (std::vector<std::string>{kept.id}));
+    EXPECT_EQ(server(kept.id).client, firstClient);
+
+    // A changed connection parameter: the next pass connects anew (the
+    // other server is gone, so no second install writes the same script).
+    Spi withCmd = renamed;
+    withCmd.custom = ServerCustom{};
+    withCmd.custom->cmds = StrMap{{"hello", "echo hi"}};
+    other.put(withCmd);
+    ASSERT_TRUE(seen([&] { return server(kept.id).spi == withCmd; }));
+    EXPECT_FALSE(server(kept.id).client);
+    pass();
+    EXPECT_EQ(server(kept.id).conn, ServerConn::finished);
+    EXPECT_NE(server(kept.id).client, firstClient);
+    EXPECT_EQ(server(kept.id).status.customCmds.at("hello"), "hi");
+
+    // The provider's own writes are not taken for another process's.
+    const Spi own = record("own", sshd);
+    provider->addServer(own);
+    provider->delServer(own.id);
+    QThread::msleep(100);
+    Stores::server().keys();
+    waitUntil([] { return false; }, 300);
+    EXPECT_FALSE(provider->pick(own.id));
+    EXPECT_EQ(log.count("was added by another process"), 1);
+    EXPECT_EQ(log.count("was removed by another process"), 1);
+}
+
 } // namespace
 } // namespace corvane::test
