@@ -169,6 +169,9 @@ int runOnce(ServerProvider& provider, bool asJson, int timeoutSeconds, std::ostr
     });
     QTimer deadline;
     deadline.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: a user's "--timeout 20" must
+    // never cut a server off before 20 s.
+    deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, &provider, [&] {
         for (const auto& id : provider.serverOrder.value()) {
             if (!pending.contains(id)) continue;
