@@ -1,10 +1,32 @@
 #include "ui/debug/debug_log_model.h"
 
+#include "ui/theme/tonal_palette.h"
+
 #include <QColor>
 
 #include <algorithm>
 
 namespace corvane::ui {
+
+namespace {
+
+// The log is drawn on black. The level colours of the entries (the debug
+// header's dark red, 2.4:1 there, the error pink, 3.7:1) keep their hue but
+// are lightened until they reach the 4.5:1 text contrast; the entries keep
+// their own colours for whatever else reads them.
+QColor readableOnBlack(std::uint32_t argb) {
+    constexpr Argb black = 0xFF000000;
+    if (contrastRatio(argb, black) >= 4.5) return QColor::fromRgba(argb);
+    Lch lch = argbToLch(argb);
+    Argb lifted = argb;
+    while (lch.l < 100 && contrastRatio(lifted, black) < 4.5) {
+        lch.l += 1;
+        lifted = lchToArgb(lch);
+    }
+    return QColor::fromRgba(lifted);
+}
+
+} // namespace
 
 DebugLogModel::DebugLogModel(DebugProvider& provider, QObject* parent)
     : QAbstractListModel(parent), provider_(provider) {
@@ -35,7 +57,7 @@ QVariant DebugLogModel::data(const QModelIndex& index, int role) const {
     case HeaderRole:
         return e.header;
     case ColorRole:
-        return QColor::fromRgba(e.colour);
+        return readableOnBlack(e.colour);
     case TextRole:
         return e.text;
     default:

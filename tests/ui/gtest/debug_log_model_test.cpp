@@ -1,4 +1,5 @@
 #include "ui/debug/debug_log_model.h"
+#include "ui/theme/tonal_palette.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -72,6 +73,31 @@ TEST(DebugLogModelTest, NewEntriesAreInsertedAndTrimmedOnesRemovedWithoutAReset)
 
     EXPECT_TRUE(resets.isEmpty());
     EXPECT_EQ(counts.size(), 4);
+}
+
+// The log is drawn on black: every header, whatever its level, reads there.
+TEST(DebugLogModelTest, HeadersOfEveryLevelMeetTextContrastOnBlack) {
+    DebugProvider provider;
+    provider.addString(QStringLiteral("plain"));
+    for (log::Level level : {log::Level::Info, log::Level::Warning, log::Level::Error, log::Level::Debug}) {
+        log::Record r;
+        r.level = level;
+        r.loggerName = "Test";
+        r.message = "m";
+        provider.addLog(r);
+    }
+    DebugLogModel model(provider);
+    int headers = 0;
+    for (int row = 0; row < model.count(); ++row) {
+        if (model.data(model.index(row), DebugLogModel::KindRole).toString() != QLatin1String("header"))
+            continue;
+        ++headers;
+        const QColor c = model.data(model.index(row), DebugLogModel::ColorRole).value<QColor>();
+        EXPECT_GE(contrastRatio(c.rgba(), 0xFF000000), 4.5)
+            << model.data(model.index(row), DebugLogModel::HeaderRole).toString().toStdString() << " "
+            << c.name().toStdString();
+    }
+    EXPECT_EQ(headers, 5);
 }
 
 } // namespace
