@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -138,7 +140,11 @@ TEST_F(ExecTest, ForwardsToAnAddressSeenFromTheServer) {
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
         char buf[64] = {};
-        ASSERT_GT(::recv(fd, buf, sizeof buf - 1, 0), 0);
+        // Seen once on a fresh machine under the full parallel run: the
+        // forwarded connection ended before the banner. Say which one.
+        ASSERT_GT(::recv(fd, buf, sizeof buf - 1, 0), 0)
+            << "forwarded connection " << i << ": " << std::strerror(errno)
+            << "; channels open: " << client->openChannelCount();
         EXPECT_EQ(std::string(buf).rfind("SSH-2.0-OpenSSH", 0), 0u) << buf;
         ::close(fd);
     }
