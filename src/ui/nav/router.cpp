@@ -5,6 +5,26 @@
 
 namespace corvane::ui {
 
+namespace {
+
+// Pages return plain values (a flag, a text, a number); anything else
+// reaches the callback as its text.
+QJSValue toJsValue(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return QJSValue(QJSValue::UndefinedValue);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return QJSValue(value.toBool());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return QJSValue(value.toDouble());
+    default:
+        return QJSValue(value.toString());
+    }
+}
+
+} // namespace
+
 Router::Router(QObject* parent) : QObject(parent), observer_(this) {}
 
 QFuture<QVariant> Router::pushForResult(const QString& path, const QVariant& arg, bool blocking) {
@@ -36,6 +56,20 @@ QFuture<QVariant> Router::pushForResult(const QString& path, const QVariant& arg
 bool Router::push(const QString& path, const QVariant& arg) {
     const QFuture<QVariant> f = pushForResult(path, arg);
     return !f.isFinished();
+}
+
+bool Router::pushThen(const QString& path, const QVariant& arg, const QJSValue& onResult) {
+    QFuture<QVariant> f = pushForResult(path, arg);
+    if (f.isFinished()) return false;
+    if (onResult.isCallable()) {
+        // The promise is fulfilled on this thread by popTop(), so the
+        // continuation runs here too, with the QML engine still alive.
+        f.then(this, [onResult](const QVariant& result) {
+            QJSValue callback = onResult;
+            callback.call({toJsValue(result)});
+        });
+    }
+    return true;
 }
 
 bool Router::pop(const QVariant& result) {

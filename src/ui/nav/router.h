@@ -3,6 +3,7 @@
 #include "ui/nav/route_observer.h"
 
 #include <QFuture>
+#include <QJSValue>
 #include <QObject>
 #include <QPromise>
 #include <QUrl>
@@ -32,6 +33,9 @@ public:
     // a finished future with an invalid value.
     QFuture<QVariant> pushForResult(const QString& path, const QVariant& arg = {}, bool blocking = false);
     Q_INVOKABLE bool push(const QString& path, const QVariant& arg = {});
+    // push() for QML callers that need the page's result: onResult is called
+    // with it once the page is closed (not at all when the push is refused).
+    Q_INVOKABLE bool pushThen(const QString& path, const QVariant& arg, const QJSValue& onResult);
     // Closes the top page with a result. A blocking page (the lock) is only
     // closed by its owner through popBlocking.
     Q_INVOKABLE bool pop(const QVariant& result = {});

@@ -68,7 +68,8 @@ bool AppLauncher::launch() {
     else
         services_ = std::make_unique<HomeServices>();
     shell_ = std::make_unique<Shell>(Shell::Deps{*settings_, *bioAuth_, *wakeLock_, *services_,
-                                                 DebugProvider::instance(), 0, Pfs::isMobile});
+                                                 DebugProvider::instance(), 0, Pfs::isMobile,
+                                                 servers});
     shell_->setStartupError(startupError_, startupErrorId_, startupErrorDetail_);
     // Keyboard-interactive logins of the refresh loop ask through the dialog.
     passwordAsker_ = std::make_shared<DialogPasswordAsker>(shell_->dialogs());

@@ -16,7 +16,8 @@
 
 namespace corvane {
 class DebugProvider;
-}
+class ServerProvider;
+} // namespace corvane
 
 // Everything the QML side reaches through the singleton "Shell": settings,
 // theme, texts, routes, the home page's state, dialogs and the log. Made once
@@ -53,6 +54,8 @@ public:
         DebugProvider& debug;
         int initialTab = 0;
         bool mobileLifecycle = false;
+        // The live servers; null when start-up failed or a test runs without.
+        ServerProvider* servers = nullptr;
     };
     explicit Shell(Deps deps, QObject* parent = nullptr);
     ~Shell() override;
@@ -70,6 +73,8 @@ public:
     HomeController* home() { return home_.get(); }
     DialogService* dialogs() { return &dialogs_; }
     DebugLogModel* debugLog() { return &debugLog_; }
+    // For the C++ view models of the server screens; may be null.
+    ServerProvider* servers() const { return servers_; }
     QString appName() const { return QStringLiteral("Corvane"); }
     int build() const { return 1206; }
     static bool isDesktop();
@@ -101,6 +106,7 @@ private:
     DialogService dialogs_;
     DebugLogModel debugLog_;
     std::unique_ptr<HomeController> home_;
+    ServerProvider* servers_ = nullptr;
     QStringList deviceLocales_;
     QString startupError_;
     QString startupErrorId_;

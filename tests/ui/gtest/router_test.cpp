@@ -1,6 +1,8 @@
 #include "ui/nav/route_table.h"
 #include "ui/nav/router.h"
 
+#include <QCoreApplication>
+#include <QJSEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,21 @@ TEST(RouteObserverTest, AFailingListenerDoesNotStopTheOthers) {
     observer.didPop("/debug");
     observer.didPop("/debug"); // popped twice: ignored
     EXPECT_EQ(calls, 2);
+}
+
+TEST(RouterTest, PushThenHandsThePageResultToTheCallback) {
+    Router router;
+    QJSEngine engine;
+    engine.globalObject().setProperty("seen", QJSValue(QStringLiteral("none")));
+    const QJSValue callback = engine.evaluate("(function (r) { seen = r })");
+    ASSERT_TRUE(router.pushThen("/servers/edit", QStringLiteral("id1"), callback));
+    EXPECT_EQ(engine.globalObject().property("seen").toString(), "none");
+    router.pop(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(engine.globalObject().property("seen").toBool());
+    EXPECT_TRUE(engine.globalObject().property("seen").isBool());
+    // A refused push never calls back.
+    EXPECT_FALSE(router.pushThen("/servers/detail", QVariant(), callback));
 }
 
 } // namespace

@@ -1,0 +1,4 @@
+import Corvane
+
+// Filled in as the screen is built.
+PlaceholderPage {}
