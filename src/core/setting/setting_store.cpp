@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/server/server_detail_cards.h"
 #include "core/server/server_func_btn.h"
 #include "core/terminal/virt_key.h"
 #include "foundation/logger/logger.h"
@@ -12,9 +13,7 @@ namespace corvane {
 
 namespace {
 
-const std::vector<std::string> defaultDetailCardOrder{"about",   "cpu",   "mem",   "swap",   "gpu",
-                                                      "disk",    "smart", "net",   "sensor", "temp",
-                                                      "battery", "pve",   "custom"};
+const std::vector<std::string> defaultDetailCardOrder = defaultServerDetailCardOrder();
 
 std::optional<NetViewType> netViewTypeFromValue(const store::Value& v) {
     const auto* name = v.as<std::string>();
