@@ -144,7 +144,8 @@ TEST_F(ExecTest, ForwardsToAnAddressSeenFromTheServer) {
         // forwarded connection ended before the banner. Say which one.
         ASSERT_GT(::recv(fd, buf, sizeof buf - 1, 0), 0)
             << "forwarded connection " << i << ": " << std::strerror(errno)
-            << "; channels open: " << client->openChannelCount();
+            << "; channels open: " << client->openChannelCount() << "; server log:\n"
+            << sshd->logText();
         EXPECT_EQ(std::string(buf).rfind("SSH-2.0-OpenSSH", 0), 0u) << buf;
         ::close(fd);
     }
