@@ -6,46 +6,43 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "foundation/logger/logger.h"
+#include "ssh/known_hosts_file.h"
 #include "ssh/ssh_err.h"
 
 namespace corvane::ssh {
 
 namespace {
 
-// Every connection of the process shares one file; reading and appending
-// must not interleave.
-std::mutex& knownHostsMutex() {
-    static std::mutex m;
-    return m;
-}
-
 std::string keyType(ssh_key key) {
     const char* t = ssh_key_type_to_char(ssh_key_type(key));
     return t ? t : "unknown";
 }
 
-// Fingerprints of the keys recorded for `endpoint` (plain host fields as
-// this app writes them), for the mismatch message.
-std::string recordedKeys(const std::string& endpoint, const std::string& knownHostsPath) {
-    QFile f(QString::fromStdString(knownHostsPath));
+std::string listed(const std::vector<KnownHostKey>& keys) {
     std::string out;
-    if (f.open(QIODevice::ReadOnly)) {
-        while (!f.atEnd()) {
-            QList<QByteArray> parts = f.readLine().simplified().split(' ');
-            if (parts.size() < 3 || parts[0].startsWith('#')) continue;
-            if (!parts[0].split(',').contains(QByteArray::fromStdString(endpoint))) continue;
-            ssh_key key = nullptr;
-            if (ssh_pki_import_pubkey_base64(parts[2].constData(),
-                                             ssh_key_type_from_name(parts[1].constData()), &key) != SSH_OK) {
-                continue;
-            }
-            out += (out.empty() ? "" : ", ") + fingerprint(key) + " (" + keyType(key) + ")";
-            ssh_key_free(key);
-        }
-    }
+    for (const auto& k : keys)
+        out += (out.empty() ? "" : ", ") + k.fingerprint + " (" + k.type + ")";
     return out.empty() ? "?" : out;
+}
+
+// The detail of a refused key: what is recorded and the offered key whole,
+// so that the user can choose to record it.
+std::shared_ptr<const HostKeyChange> changeOf(ssh_key presented, const std::string& host, int port,
+                                              const std::string& knownHostsPath) {
+    auto change = std::make_shared<HostKeyChange>();
+    std::string h = host;
+    if (h.size() > 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
+    change->host = h;
+    change->port = port;
+    change->recorded = recordedHostKeys(knownHostsPath, change->endpoint());
+    change->offered = {keyType(presented), fingerprint(presented)};
+    char* blob = nullptr;
+    if (ssh_pki_export_pubkey_base64(presented, &blob) == SSH_OK && blob) change->offeredBase64 = blob;
+    ssh_string_free_char(blob);
+    return change;
 }
 
 } // namespace
@@ -61,7 +58,9 @@ std::string fingerprint(ssh_key key) {
     return out;
 }
 
-void verifyHostKey(ssh_session session, const std::string& endpoint, const std::string& knownHostsPath) {
+void verifyHostKey(ssh_session session, const std::string& host, int port,
+                   const std::string& knownHostsPath) {
+    const std::string endpoint = knownHostsEndpoint(host, port);
     ssh_key presented = nullptr;
     if (ssh_get_server_publickey(session, &presented) != SSH_OK) {
         throw SSHErr(SSHErrType::connect, "No host key from " + endpoint);
@@ -87,10 +86,10 @@ void verifyHostKey(ssh_session session, const std::string& endpoint, const std::
         // OTHER: the server no longer offers the key type recorded for it
         // (libssh asks for recorded types first). Accepting the new type
         // would let anyone holding a key of another type take the host's place.
-        std::string expected = recordedKeys(endpoint, knownHostsPath);
-        throw SSHErr(SSHErrType::connect, "Host key of " + endpoint + " changed: recorded " + expected +
-                                              ", presented " + seen + ". If the change is expected, remove " +
-                                              endpoint + " from " + knownHostsPath);
+        auto change = changeOf(presented, host, port, knownHostsPath);
+        throw SSHErr("Host key of " + endpoint + " changed: recorded " + listed(change->recorded) +
+                         ", presented " + seen + ". Trust the new key only if you know why it changed.",
+                     change);
     }
     case SSH_KNOWN_HOSTS_ERROR:
     default:

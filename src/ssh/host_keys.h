@@ -9,11 +9,12 @@
 namespace corvane::ssh {
 
 // Checks the key the server presented during the key exchange of `session`
-// (whose host, port and known-hosts file are set). A host seen for the first
-// time is recorded; a presented key that differs from the recorded one fails
-// with SSHErr kind connect naming both fingerprints. Must run before any
+// (connected to `host`:`port`, with its known-hosts file set to
+// `knownHostsPath`). A host seen for the first time is recorded; a presented
+// key that differs from the recorded one fails with SSHErr kind connect
+// naming both fingerprints and carrying a HostKeyChange. Must run before any
 // authentication is attempted.
-void verifyHostKey(ssh_session session, const std::string& endpoint, const std::string& knownHostsPath);
+void verifyHostKey(ssh_session session, const std::string& host, int port, const std::string& knownHostsPath);
 
 // "SHA256:<base64>" of a public key.
 std::string fingerprint(ssh_key key);

@@ -573,7 +573,7 @@ private:
                 throw SSHErr(SSHErrType::connect,
                              "SSH handshake with " + endpoint_ + " failed: " + ssh_get_error(session_));
             }
-            verifyHostKey(session_, endpoint_, knownHosts);
+            verifyHostKey(session_, hostOpt, connPort, knownHosts);
             if (closing_) throw SSHErr(SSHErrType::connect, "Connection closed");
             authenticate(user);
             deadline.disarm();
@@ -605,7 +605,7 @@ private:
             }
             if (copy.isCanceled() && empty) throw SSHErr(SSHErrType::connect, prefix + "cancelled");
         } catch (const SSHErr& e) {
-            throw SSHErr(e.type(), prefix + e.message());
+            throw e.withMessage(prefix + e.message());
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "ssh/known_hosts_file.h"
 #include "ssh/ssh_client_x.h"
 #include "ssh_test_support.h"
 
@@ -13,6 +14,13 @@ int countOf(const std::string& text, const std::string& what) {
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
         ++n;
     return n;
+}
+
+// The blob of the fixture's current host key, as its .pub file holds it.
+std::string hostKeyBase64(const SshdFixture& sshd) {
+    QFile f(QString::fromStdString(sshd.dir() + "/host_ed25519.pub"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll().simplified().split(' ').value(1).toStdString();
 }
 
 TEST(HostKeyTest, TrustOnFirstUseThenAChangedKeyFailsBeforeLogin) {
@@ -42,12 +50,50 @@ TEST(HostKeyTest, TrustOnFirstUseThenAChangedKeyFailsBeforeLogin) {
     EXPECT_EQ(e.type(), SSHErrType::connect);
     EXPECT_NE(e.message().find(first), std::string::npos) << e.what();
     EXPECT_NE(e.message().find(second), std::string::npos) << e.what();
+    ASSERT_TRUE(e.hostKeyChange()) << e.what();
+    const HostKeyChange& change = *e.hostKeyChange();
+    EXPECT_EQ(change.host, "127.0.0.1");
+    EXPECT_EQ(change.port, sshd.port());
+    EXPECT_EQ(change.recorded, (std::vector<KnownHostKey>{{"ssh-ed25519", first}}));
+    EXPECT_EQ(change.offered, (KnownHostKey{"ssh-ed25519", second}));
+    EXPECT_EQ(change.offeredBase64, hostKeyBase64(sshd));
+    EXPECT_EQ(e.solutionKey(), "hostKeyChangedTip");
     // No authentication reached the server.
     int attemptsAfter = countOf(sshd.logText(), "Accepted ") + countOf(sshd.logText(), "Failed ");
     EXPECT_EQ(attemptsBefore, attemptsAfter);
     // The recorded key is kept.
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), text);
+    f.close();
+
+    // Trusted by the user: the entry is replaced and the next connection logs in.
+    replaceKnownHost(kh.path(), change);
+    auto again = SSHClient::connect(p);
+    EXPECT_EQ(awaitFuture(SSHClientX::run(*again, "echo ok")), "ok\n");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(),
+              "[127.0.0.1]:" + std::to_string(sshd.port()) + " ssh-ed25519 " + hostKeyBase64(sshd) + "\n");
+}
+
+// The refused hop is the jump server: the detail names it, not the target,
+// and recording its key lets the chain through.
+TEST(HostKeyTest, AChangedJumpHostKeyNamesTheJumpHost) {
+    SshdFixture target, jump;
+    KnownHosts kh;
+    ConnectParams p = params(keyHop(target), kh);
+    p.jumps = {hop(jump, SshdFixture::users().password)};
+    EXPECT_EQ(awaitFuture(SSHClientX::run(*SSHClient::connect(p), "echo ok")), "ok\n");
+    jump.stop();
+    jump.start(/*newHostKey=*/true);
+
+    SSHErr e = failureOf(SSHClient::connect(p)->ready());
+    ASSERT_TRUE(e.hostKeyChange()) << e.what();
+    EXPECT_NE(e.message().find("Jump host"), std::string::npos) << e.what();
+    EXPECT_EQ(e.hostKeyChange()->port, jump.port());
+    EXPECT_EQ(e.hostKeyChange()->offered.fingerprint, jump.hostKeyFingerprint());
+
+    replaceKnownHost(kh.path(), *e.hostKeyChange());
+    EXPECT_EQ(awaitFuture(SSHClientX::run(*SSHClient::connect(p), "echo ok")), "ok\n");
 }
 
 } // namespace
