@@ -37,6 +37,9 @@ struct Server {
     ServerStatus status = InitStatus::status();
     std::shared_ptr<ssh::SSHClient> client;
     ServerConn conn = ServerConn::disconnected;
+    // Set while the last connect was refused for a changed host key (of the
+    // server or of a jump server on its way): what the user may choose to trust.
+    std::shared_ptr<const HostKeyChange> hostKeyChange;
 
     bool needGenClient() const { return conn == ServerConn::failed || conn == ServerConn::disconnected; }
 };

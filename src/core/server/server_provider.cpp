@@ -22,6 +22,7 @@
 #include "foundation/utils/mailbox.h"
 #include "foundation/utils/when_done.h"
 #include "foundation/utils/worker_pool.h"
+#include "ssh/known_hosts_file.h"
 #include "ssh/ssh_client_x.h"
 #include "ssh/system_detector.h"
 #include "ssh/try_limiter.h"
@@ -71,6 +72,16 @@ SSHErr connectErrorOf(const std::exception_ptr& error) {
         return SSHErr(SSHErrType::connect, e.toString());
     } catch (...) {
         return SSHErr(SSHErrType::connect, errorText(error));
+    }
+}
+
+std::shared_ptr<const HostKeyChange> hostKeyChangeOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SSHErr& e) {
+        return e.hostKeyChange();
+    } catch (...) {
+        return nullptr;
     }
 }
 
@@ -287,6 +298,7 @@ private:
             return finish();
         }
         server().status.err.reset();
+        server().hostKeyChange.reset();
         const Server& s = server();
         if (s.needGenClient() || !s.client || s.client->isClosed()) return connect();
         client_ = s.client;
@@ -337,6 +349,7 @@ private:
         ssh::TryLimiter::inc(id());
         const SSHErr err = connectErrorOf(error);
         server().status.err = toStatusErr(err);
+        server().hostKeyChange = hostKeyChangeOf(error);
         setConn(ServerConn::failed);
         logger().warning("Connect to " + spi_.name + " failed", err.message());
         finish();
@@ -737,6 +750,33 @@ QFuture<void> ServerProvider::refresh() {
     }
     pass->one();
     return all;
+}
+
+QFuture<void> ServerProvider::trustNewHostKey(const std::string& id) {
+    auto node = pick(id);
+    std::shared_ptr<const HostKeyChange> change = node ? node->value().hostKeyChange : nullptr;
+    if (!change) {
+        return QtFuture::makeExceptionalFuture<void>(
+            std::make_exception_ptr(SSHErr(SSHErrType::connect, "No changed host key is pending for " + id)));
+    }
+    std::string path =
+        deps_.knownHostsPath.empty() ? ssh::SSHClient::defaultKnownHostsPath() : deps_.knownHostsPath;
+    auto replaced = WorkerPool::shared().run(
+        [path](const std::shared_ptr<const HostKeyChange>& c) {
+            ssh::replaceKnownHost(path, *c);
+            return true;
+        },
+        change, QStringLiteral("trustNewHostKey"));
+    return replaced.then(this, [this, change](bool) {
+        logger().info("Trusted the new host key " + change->offered.fingerprint + " of " +
+                      change->endpoint());
+        for (const auto& other : ids_) {
+            auto n = pick(other);
+            if (!n || !n->value().hostKeyChange || *n->value().hostKeyChange != *change) continue;
+            ssh::TryLimiter::reset(other);
+            refresh(n->value().spi);
+        }
+    });
 }
 
 QFuture<void> ServerProvider::refresh(const Spi& spi) {

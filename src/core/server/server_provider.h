@@ -93,6 +93,13 @@ public:
     // leaves it alone until it is refreshed by hand.
     void closeServer(const std::optional<std::string>& id = std::nullopt);
 
+    // Records the host key the server's last connect was refused for (its
+    // own or a jump server's) in place of the recorded one, then connects
+    // every server refused for that key anew. Fails with SSHErr when no
+    // changed key is pending for the server, or when the known-hosts file no
+    // longer holds the keys the refusal showed. The file is edited on a worker.
+    QFuture<void> trustNewHostKey(const std::string& id);
+
     static Server genServer(const Spi& spi);
 
     // Who answers keyboard-interactive logins from now on (the UI installs

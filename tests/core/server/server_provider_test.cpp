@@ -220,6 +220,43 @@ TEST_F(ServerProviderTest, FailuresEndFailedWithTheirKindAndTheRetryLimitStopsTr
     EXPECT_TRUE(waitUntil([] { return ssh::SSHClient::liveConnectionCount() == 0; }, 5000));
 }
 
+TEST_F(ServerProviderTest, AChangedHostKeyIsKeptForTheUserAndTrustingItReconnects) {
+    SshdFixture sshd;
+    const Spi spi = record("hostkey", sshd);
+    load(spi);
+    pass();
+    ASSERT_EQ(server(spi.id).conn, ServerConn::finished);
+    EXPECT_THROW(awaitFuture(provider->trustNewHostKey(spi.id)), SSHErr); // nothing pending
+    const std::string first = sshd.hostKeyFingerprint();
+    sshd.stop();
+    sshd.start(/*newHostKey=*/true);
+    const std::string second = sshd.hostKeyFingerprint();
+
+    // The dropped connection may cost one pass before the new one is refused.
+    for (int i = 0; i < 3 && !server(spi.id).hostKeyChange; ++i) {
+        ssh::TryLimiter::reset(spi.id);
+        pass();
+    }
+    const Server& refused = server(spi.id);
+    EXPECT_EQ(refused.conn, ServerConn::failed);
+    ASSERT_TRUE(refused.hostKeyChange);
+    ASSERT_TRUE(refused.status.err);
+    EXPECT_EQ(refused.status.err->kind, "connect");
+    EXPECT_NE(refused.status.err->message.find(first), std::string::npos);
+    EXPECT_NE(refused.status.err->message.find(second), std::string::npos);
+    EXPECT_EQ(refused.hostKeyChange->recorded, (std::vector<KnownHostKey>{{"ssh-ed25519", first}}));
+    EXPECT_EQ(refused.hostKeyChange->offered.fingerprint, second);
+
+    // Trusting works past the retry limit and ends with a fresh status.
+    ssh::TryLimiter::inc(spi.id);
+    ssh::TryLimiter::inc(spi.id);
+    awaitFuture(provider->trustNewHostKey(spi.id));
+    EXPECT_TRUE(waitUntil([&] { return server(spi.id).conn == ServerConn::finished; }, 60000))
+        << (server(spi.id).status.err ? server(spi.id).status.err->message : "");
+    EXPECT_FALSE(server(spi.id).hostKeyChange);
+    EXPECT_EQ(log.count("Trusted the new host key " + second), 1);
+}
+
 TEST_F(ServerProviderTest, AStepThatNeverEndsFailsAtTheDeadlineAndTheNextUpdateReconnects) {
     SshdFixture sshd;
     Stores::setting().keepAliveInterval.put(7);
