@@ -1,4 +1,5 @@
 #include "contrast_probe.h"
+#include "host_key_fake.h"
 #include "test_hooks.h"
 
 #include "foundation/debug/debug_provider.h"
@@ -32,13 +33,19 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("TestHooks"), hooks_.get());
         engine->rootContext()->setContextProperty(QStringLiteral("Contrast"), &contrast_);
+        engine->rootContext()->setContextProperty(QStringLiteral("HostKeyFake"), &hostKeys_);
+        corvane::ui::HostKeySource::install(&hostKeys_);
     }
 
-    void cleanupTestCase() { shell_.reset(); }
+    void cleanupTestCase() {
+        corvane::ui::HostKeySource::install(nullptr);
+        shell_.reset();
+    }
 
 private:
     NoWakeLock wake_;
     ContrastProbe contrast_;
+    HostKeyFake hostKeys_;
     std::unique_ptr<TestHooks> hooks_;
     std::unique_ptr<corvane::ui::MemorySettingsBackend> settings_;
     std::unique_ptr<corvane::ui::Shell> shell_;

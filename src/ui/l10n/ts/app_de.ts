@@ -99,5 +99,37 @@
         <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
         <translation>Der private Schlüssel existiert nicht. Vielleicht wurde er gelöscht oder die Konfiguration ist fehlerhaft.</translation>
     </message>
+    <message id="hostKeyChangedTip">
+        <source>The server offered a host key other than the one recorded for it. This happens when the server was reinstalled or its keys were renewed, but it can also mean that someone is intercepting the connection. Compare the offered fingerprint with the one the server's administrator gives you before you trust the new key.</source>
+        <translation>Der Server hat einen anderen Hostschlüssel angeboten als den, der für ihn gespeichert ist. Das passiert, wenn der Server neu installiert oder seine Schlüssel erneuert wurden, kann aber auch bedeuten, dass jemand die Verbindung abfängt. Vergleiche den angebotenen Fingerabdruck mit dem, den dir der Administrator des Servers nennt, bevor du dem neuen Schlüssel vertraust.</translation>
+    </message>
+    <message id="hostKeyEndpoint">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="hostKeyRecorded">
+        <source>Recorded key</source>
+        <translation>Gespeicherter Schlüssel</translation>
+    </message>
+    <message id="hostKeyOffered">
+        <source>Offered key</source>
+        <translation>Angebotener Schlüssel</translation>
+    </message>
+    <message id="trustNewKey">
+        <source>Trust the new key</source>
+        <translation>Dem neuen Schlüssel vertrauen</translation>
+    </message>
+    <message id="hostKeyTrustAsk">
+        <source>The host key of %1 has changed. This can mean that someone is intercepting the connection. Trust the new key only if you know why it changed.</source>
+        <translation>Der Hostschlüssel von %1 hat sich geändert. Das kann bedeuten, dass jemand die Verbindung abfängt. Vertraue dem neuen Schlüssel nur, wenn du weißt, warum er sich geändert hat.</translation>
+    </message>
+    <message id="hostKeyTrusted">
+        <source>New host key of %1 recorded, reconnecting</source>
+        <translation>Neuer Hostschlüssel von %1 gespeichert, Verbindung wird neu aufgebaut</translation>
+    </message>
+    <message id="hostKeyTrustFailed">
+        <source>The new key was not recorded: %1</source>
+        <translation>Der neue Schlüssel wurde nicht gespeichert: %1</translation>
+    </message>
 </context>
 </TS>

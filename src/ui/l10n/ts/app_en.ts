@@ -99,5 +99,37 @@
         <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
         <translation>The private key does not exist, it may have been deleted or there is a configuration error.</translation>
     </message>
+    <message id="hostKeyChangedTip">
+        <source>The server offered a host key other than the one recorded for it. This happens when the server was reinstalled or its keys were renewed, but it can also mean that someone is intercepting the connection. Compare the offered fingerprint with the one the server's administrator gives you before you trust the new key.</source>
+        <translation>The server offered a host key other than the one recorded for it. This happens when the server was reinstalled or its keys were renewed, but it can also mean that someone is intercepting the connection. Compare the offered fingerprint with the one the server's administrator gives you before you trust the new key.</translation>
+    </message>
+    <message id="hostKeyEndpoint">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="hostKeyRecorded">
+        <source>Recorded key</source>
+        <translation>Recorded key</translation>
+    </message>
+    <message id="hostKeyOffered">
+        <source>Offered key</source>
+        <translation>Offered key</translation>
+    </message>
+    <message id="trustNewKey">
+        <source>Trust the new key</source>
+        <translation>Trust the new key</translation>
+    </message>
+    <message id="hostKeyTrustAsk">
+        <source>The host key of %1 has changed. This can mean that someone is intercepting the connection. Trust the new key only if you know why it changed.</source>
+        <translation>The host key of %1 has changed. This can mean that someone is intercepting the connection. Trust the new key only if you know why it changed.</translation>
+    </message>
+    <message id="hostKeyTrusted">
+        <source>New host key of %1 recorded, reconnecting</source>
+        <translation>New host key of %1 recorded, reconnecting</translation>
+    </message>
+    <message id="hostKeyTrustFailed">
+        <source>The new key was not recorded: %1</source>
+        <translation>The new key was not recorded: %1</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,37 @@
         <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
         <translation>La clave privada no existe; puede que se haya eliminado o que haya un error de configuración.</translation>
     </message>
+    <message id="hostKeyChangedTip">
+        <source>The server offered a host key other than the one recorded for it. This happens when the server was reinstalled or its keys were renewed, but it can also mean that someone is intercepting the connection. Compare the offered fingerprint with the one the server's administrator gives you before you trust the new key.</source>
+        <translation>El servidor ofreció una clave de host distinta de la registrada para él. Esto ocurre cuando el servidor se ha reinstalado o se han renovado sus claves, pero también puede significar que alguien está interceptando la conexión. Compara la huella ofrecida con la que te indique el administrador del servidor antes de confiar en la nueva clave.</translation>
+    </message>
+    <message id="hostKeyEndpoint">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="hostKeyRecorded">
+        <source>Recorded key</source>
+        <translation>Clave registrada</translation>
+    </message>
+    <message id="hostKeyOffered">
+        <source>Offered key</source>
+        <translation>Clave ofrecida</translation>
+    </message>
+    <message id="trustNewKey">
+        <source>Trust the new key</source>
+        <translation>Confiar en la nueva clave</translation>
+    </message>
+    <message id="hostKeyTrustAsk">
+        <source>The host key of %1 has changed. This can mean that someone is intercepting the connection. Trust the new key only if you know why it changed.</source>
+        <translation>La clave de host de %1 ha cambiado. Esto puede significar que alguien está interceptando la conexión. Confía en la nueva clave solo si sabes por qué ha cambiado.</translation>
+    </message>
+    <message id="hostKeyTrusted">
+        <source>New host key of %1 recorded, reconnecting</source>
+        <translation>Nueva clave de host de %1 registrada, reconectando</translation>
+    </message>
+    <message id="hostKeyTrustFailed">
+        <source>The new key was not recorded: %1</source>
+        <translation>No se registró la nueva clave: %1</translation>
+    </message>
 </context>
 </TS>

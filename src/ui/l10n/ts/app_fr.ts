@@ -99,5 +99,37 @@
         <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
         <translation>La clé privée n'existe pas : elle a peut-être été supprimée, ou la configuration est erronée.</translation>
     </message>
+    <message id="hostKeyChangedTip">
+        <source>The server offered a host key other than the one recorded for it. This happens when the server was reinstalled or its keys were renewed, but it can also mean that someone is intercepting the connection. Compare the offered fingerprint with the one the server's administrator gives you before you trust the new key.</source>
+        <translation>Le serveur a présenté une clé d'hôte différente de celle enregistrée pour lui. Cela arrive lorsque le serveur a été réinstallé ou que ses clés ont été renouvelées, mais cela peut aussi signifier que quelqu'un intercepte la connexion. Comparez l'empreinte présentée avec celle que vous donne l'administrateur du serveur avant de faire confiance à la nouvelle clé.</translation>
+    </message>
+    <message id="hostKeyEndpoint">
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message id="hostKeyRecorded">
+        <source>Recorded key</source>
+        <translation>Clé enregistrée</translation>
+    </message>
+    <message id="hostKeyOffered">
+        <source>Offered key</source>
+        <translation>Clé présentée</translation>
+    </message>
+    <message id="trustNewKey">
+        <source>Trust the new key</source>
+        <translation>Faire confiance à la nouvelle clé</translation>
+    </message>
+    <message id="hostKeyTrustAsk">
+        <source>The host key of %1 has changed. This can mean that someone is intercepting the connection. Trust the new key only if you know why it changed.</source>
+        <translation>La clé d'hôte de %1 a changé. Cela peut signifier que quelqu'un intercepte la connexion. Ne faites confiance à la nouvelle clé que si vous savez pourquoi elle a changé.</translation>
+    </message>
+    <message id="hostKeyTrusted">
+        <source>New host key of %1 recorded, reconnecting</source>
+        <translation>Nouvelle clé d'hôte de %1 enregistrée, reconnexion en cours</translation>
+    </message>
+    <message id="hostKeyTrustFailed">
+        <source>The new key was not recorded: %1</source>
+        <translation>La nouvelle clé n'a pas été enregistrée : %1</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,37 @@
         <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
         <translation>Kunci privat tidak ada. Mungkin sudah dihapus atau ada kesalahan konfigurasi.</translation>
     </message>
+    <message id="hostKeyChangedTip">
+        <source>The server offered a host key other than the one recorded for it. This happens when the server was reinstalled or its keys were renewed, but it can also mean that someone is intercepting the connection. Compare the offered fingerprint with the one the server's administrator gives you before you trust the new key.</source>
+        <translation>Server menawarkan kunci host yang berbeda dari yang tercatat untuknya. Hal ini terjadi jika server dipasang ulang atau kuncinya diperbarui, tetapi bisa juga berarti ada pihak yang menyadap koneksi. Bandingkan sidik jari yang ditawarkan dengan yang diberikan administrator server sebelum Anda memercayai kunci baru.</translation>
+    </message>
+    <message id="hostKeyEndpoint">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="hostKeyRecorded">
+        <source>Recorded key</source>
+        <translation>Kunci tercatat</translation>
+    </message>
+    <message id="hostKeyOffered">
+        <source>Offered key</source>
+        <translation>Kunci yang ditawarkan</translation>
+    </message>
+    <message id="trustNewKey">
+        <source>Trust the new key</source>
+        <translation>Percayai kunci baru</translation>
+    </message>
+    <message id="hostKeyTrustAsk">
+        <source>The host key of %1 has changed. This can mean that someone is intercepting the connection. Trust the new key only if you know why it changed.</source>
+        <translation>Kunci host %1 telah berubah. Ini bisa berarti ada pihak yang menyadap koneksi. Percayai kunci baru hanya jika Anda tahu mengapa kunci itu berubah.</translation>
+    </message>
+    <message id="hostKeyTrusted">
+        <source>New host key of %1 recorded, reconnecting</source>
+        <translation>Kunci host baru %1 dicatat, menyambung ulang</translation>
+    </message>
+    <message id="hostKeyTrustFailed">
+        <source>The new key was not recorded: %1</source>
+        <translation>Kunci baru tidak dicatat: %1</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,37 @@
         <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
         <translation>秘密鍵が存在しません。削除されたか、設定に誤りがある可能性があります。</translation>
     </message>
+    <message id="hostKeyChangedTip">
+        <source>The server offered a host key other than the one recorded for it. This happens when the server was reinstalled or its keys were renewed, but it can also mean that someone is intercepting the connection. Compare the offered fingerprint with the one the server's administrator gives you before you trust the new key.</source>
+        <translation>サーバーが、記録されているものとは異なるホスト鍵を提示しました。サーバーの再インストールや鍵の更新で起こることですが、誰かが接続を傍受している可能性もあります。新しい鍵を信頼する前に、提示されたフィンガープリントをサーバー管理者から知らされたものと照合してください。</translation>
+    </message>
+    <message id="hostKeyEndpoint">
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message id="hostKeyRecorded">
+        <source>Recorded key</source>
+        <translation>記録済みの鍵</translation>
+    </message>
+    <message id="hostKeyOffered">
+        <source>Offered key</source>
+        <translation>提示された鍵</translation>
+    </message>
+    <message id="trustNewKey">
+        <source>Trust the new key</source>
+        <translation>新しい鍵を信頼</translation>
+    </message>
+    <message id="hostKeyTrustAsk">
+        <source>The host key of %1 has changed. This can mean that someone is intercepting the connection. Trust the new key only if you know why it changed.</source>
+        <translation>%1 のホスト鍵が変更されました。誰かが接続を傍受している可能性があります。変更の理由が分かっている場合にのみ、新しい鍵を信頼してください。</translation>
+    </message>
+    <message id="hostKeyTrusted">
+        <source>New host key of %1 recorded, reconnecting</source>
+        <translation>%1 の新しいホスト鍵を記録しました。再接続しています</translation>
+    </message>
+    <message id="hostKeyTrustFailed">
+        <source>The new key was not recorded: %1</source>
+        <translation>新しい鍵は記録されませんでした: %1</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,37 @@
         <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
         <translation>De privésleutel bestaat niet. Mogelijk is hij verwijderd of klopt de configuratie niet.</translation>
     </message>
+    <message id="hostKeyChangedTip">
+        <source>The server offered a host key other than the one recorded for it. This happens when the server was reinstalled or its keys were renewed, but it can also mean that someone is intercepting the connection. Compare the offered fingerprint with the one the server's administrator gives you before you trust the new key.</source>
+        <translation>De server bood een andere hostsleutel aan dan de sleutel die voor hem is vastgelegd. Dat gebeurt als de server opnieuw is geïnstalleerd of zijn sleutels zijn vernieuwd, maar het kan ook betekenen dat iemand de verbinding onderschept. Vergelijk de aangeboden vingerafdruk met die van de beheerder van de server voordat je de nieuwe sleutel vertrouwt.</translation>
+    </message>
+    <message id="hostKeyEndpoint">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="hostKeyRecorded">
+        <source>Recorded key</source>
+        <translation>Vastgelegde sleutel</translation>
+    </message>
+    <message id="hostKeyOffered">
+        <source>Offered key</source>
+        <translation>Aangeboden sleutel</translation>
+    </message>
+    <message id="trustNewKey">
+        <source>Trust the new key</source>
+        <translation>Nieuwe sleutel vertrouwen</translation>
+    </message>
+    <message id="hostKeyTrustAsk">
+        <source>The host key of %1 has changed. This can mean that someone is intercepting the connection. Trust the new key only if you know why it changed.</source>
+        <translation>De hostsleutel van %1 is gewijzigd. Dit kan betekenen dat iemand de verbinding onderschept. Vertrouw de nieuwe sleutel alleen als je weet waarom hij is gewijzigd.</translation>
+    </message>
+    <message id="hostKeyTrusted">
+        <source>New host key of %1 recorded, reconnecting</source>
+        <translation>Nieuwe hostsleutel van %1 vastgelegd, opnieuw verbinden</translation>
+    </message>
+    <message id="hostKeyTrustFailed">
+        <source>The new key was not recorded: %1</source>
+        <translation>De nieuwe sleutel is niet vastgelegd: %1</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,37 @@
         <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
         <translation>A chave privada não existe; pode ter sido eliminada ou existe um erro de configuração.</translation>
     </message>
+    <message id="hostKeyChangedTip">
+        <source>The server offered a host key other than the one recorded for it. This happens when the server was reinstalled or its keys were renewed, but it can also mean that someone is intercepting the connection. Compare the offered fingerprint with the one the server's administrator gives you before you trust the new key.</source>
+        <translation>O servidor apresentou uma chave de host diferente da que está registada para ele. Isto acontece quando o servidor foi reinstalado ou as suas chaves foram renovadas, mas também pode significar que alguém está a intercetar a ligação. Compare a impressão digital apresentada com a que o administrador do servidor lhe indicar antes de confiar na nova chave.</translation>
+    </message>
+    <message id="hostKeyEndpoint">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="hostKeyRecorded">
+        <source>Recorded key</source>
+        <translation>Chave registada</translation>
+    </message>
+    <message id="hostKeyOffered">
+        <source>Offered key</source>
+        <translation>Chave apresentada</translation>
+    </message>
+    <message id="trustNewKey">
+        <source>Trust the new key</source>
+        <translation>Confiar na nova chave</translation>
+    </message>
+    <message id="hostKeyTrustAsk">
+        <source>The host key of %1 has changed. This can mean that someone is intercepting the connection. Trust the new key only if you know why it changed.</source>
+        <translation>A chave de host de %1 mudou. Isto pode significar que alguém está a intercetar a ligação. Confie na nova chave apenas se souber porque mudou.</translation>
+    </message>
+    <message id="hostKeyTrusted">
+        <source>New host key of %1 recorded, reconnecting</source>
+        <translation>Nova chave de host de %1 registada, a religar</translation>
+    </message>
+    <message id="hostKeyTrustFailed">
+        <source>The new key was not recorded: %1</source>
+        <translation>A nova chave não foi registada: %1</translation>
+    </message>
 </context>
 </TS>

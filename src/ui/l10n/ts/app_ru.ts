@@ -99,5 +99,37 @@
         <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
         <translation>Закрытый ключ не найден: возможно, он был удалён или в настройках есть ошибка.</translation>
     </message>
+    <message id="hostKeyChangedTip">
+        <source>The server offered a host key other than the one recorded for it. This happens when the server was reinstalled or its keys were renewed, but it can also mean that someone is intercepting the connection. Compare the offered fingerprint with the one the server's administrator gives you before you trust the new key.</source>
+        <translation>Сервер предъявил ключ хоста, отличный от сохранённого для него. Так бывает после переустановки сервера или обновления его ключей, но это может означать и то, что кто-то перехватывает соединение. Прежде чем доверять новому ключу, сравните предъявленный отпечаток с тем, который сообщит администратор сервера.</translation>
+    </message>
+    <message id="hostKeyEndpoint">
+        <source>Host</source>
+        <translation>Хост</translation>
+    </message>
+    <message id="hostKeyRecorded">
+        <source>Recorded key</source>
+        <translation>Сохранённый ключ</translation>
+    </message>
+    <message id="hostKeyOffered">
+        <source>Offered key</source>
+        <translation>Предъявленный ключ</translation>
+    </message>
+    <message id="trustNewKey">
+        <source>Trust the new key</source>
+        <translation>Доверять новому ключу</translation>
+    </message>
+    <message id="hostKeyTrustAsk">
+        <source>The host key of %1 has changed. This can mean that someone is intercepting the connection. Trust the new key only if you know why it changed.</source>
+        <translation>Ключ хоста %1 изменился. Это может означать, что кто-то перехватывает соединение. Доверяйте новому ключу, только если знаете, почему он изменился.</translation>
+    </message>
+    <message id="hostKeyTrusted">
+        <source>New host key of %1 recorded, reconnecting</source>
+        <translation>Новый ключ хоста %1 сохранён, переподключение</translation>
+    </message>
+    <message id="hostKeyTrustFailed">
+        <source>The new key was not recorded: %1</source>
+        <translation>Новый ключ не сохранён: %1</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,37 @@
         <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
         <translation>Özel anahtar bulunamadı; silinmiş olabilir ya da bir yapılandırma hatası var.</translation>
     </message>
+    <message id="hostKeyChangedTip">
+        <source>The server offered a host key other than the one recorded for it. This happens when the server was reinstalled or its keys were renewed, but it can also mean that someone is intercepting the connection. Compare the offered fingerprint with the one the server's administrator gives you before you trust the new key.</source>
+        <translation>Sunucu, kendisi için kaydedilenden farklı bir ana makine anahtarı sundu. Bu, sunucu yeniden kurulduğunda veya anahtarları yenilendiğinde olur; ancak birinin bağlantıyı dinlediği anlamına da gelebilir. Yeni anahtara güvenmeden önce sunulan parmak izini sunucu yöneticisinin size verdiğiyle karşılaştırın.</translation>
+    </message>
+    <message id="hostKeyEndpoint">
+        <source>Host</source>
+        <translation>Ana makine</translation>
+    </message>
+    <message id="hostKeyRecorded">
+        <source>Recorded key</source>
+        <translation>Kayıtlı anahtar</translation>
+    </message>
+    <message id="hostKeyOffered">
+        <source>Offered key</source>
+        <translation>Sunulan anahtar</translation>
+    </message>
+    <message id="trustNewKey">
+        <source>Trust the new key</source>
+        <translation>Yeni anahtara güven</translation>
+    </message>
+    <message id="hostKeyTrustAsk">
+        <source>The host key of %1 has changed. This can mean that someone is intercepting the connection. Trust the new key only if you know why it changed.</source>
+        <translation>%1 ana makine anahtarı değişti. Bu, birinin bağlantıyı dinlediği anlamına gelebilir. Yeni anahtara yalnızca neden değiştiğini biliyorsanız güvenin.</translation>
+    </message>
+    <message id="hostKeyTrusted">
+        <source>New host key of %1 recorded, reconnecting</source>
+        <translation>%1 için yeni ana makine anahtarı kaydedildi, yeniden bağlanılıyor</translation>
+    </message>
+    <message id="hostKeyTrustFailed">
+        <source>The new key was not recorded: %1</source>
+        <translation>Yeni anahtar kaydedilmedi: %1</translation>
+    </message>
 </context>
 </TS>

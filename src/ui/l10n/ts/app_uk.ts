@@ -99,5 +99,37 @@
         <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
         <translation>Закритий ключ не знайдено: можливо, його видалено або в налаштуваннях є помилка.</translation>
     </message>
+    <message id="hostKeyChangedTip">
+        <source>The server offered a host key other than the one recorded for it. This happens when the server was reinstalled or its keys were renewed, but it can also mean that someone is intercepting the connection. Compare the offered fingerprint with the one the server's administrator gives you before you trust the new key.</source>
+        <translation>Сервер надав ключ хоста, відмінний від збереженого для нього. Так буває після перевстановлення сервера або оновлення його ключів, але це також може означати, що хтось перехоплює з’єднання. Перш ніж довіряти новому ключу, порівняйте наданий відбиток із тим, який повідомить адміністратор сервера.</translation>
+    </message>
+    <message id="hostKeyEndpoint">
+        <source>Host</source>
+        <translation>Хост</translation>
+    </message>
+    <message id="hostKeyRecorded">
+        <source>Recorded key</source>
+        <translation>Збережений ключ</translation>
+    </message>
+    <message id="hostKeyOffered">
+        <source>Offered key</source>
+        <translation>Наданий ключ</translation>
+    </message>
+    <message id="trustNewKey">
+        <source>Trust the new key</source>
+        <translation>Довіряти новому ключу</translation>
+    </message>
+    <message id="hostKeyTrustAsk">
+        <source>The host key of %1 has changed. This can mean that someone is intercepting the connection. Trust the new key only if you know why it changed.</source>
+        <translation>Ключ хоста %1 змінився. Це може означати, що хтось перехоплює з’єднання. Довіряйте новому ключу, лише якщо знаєте, чому він змінився.</translation>
+    </message>
+    <message id="hostKeyTrusted">
+        <source>New host key of %1 recorded, reconnecting</source>
+        <translation>Новий ключ хоста %1 збережено, повторне підключення</translation>
+    </message>
+    <message id="hostKeyTrustFailed">
+        <source>The new key was not recorded: %1</source>
+        <translation>Новий ключ не збережено: %1</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,37 @@
         <source>The private key does not exist, it may have been deleted or there is a configuration error.</source>
         <translation>私密金鑰不存在，可能已被刪除或設定有誤。</translation>
     </message>
+    <message id="hostKeyChangedTip">
+        <source>The server offered a host key other than the one recorded for it. This happens when the server was reinstalled or its keys were renewed, but it can also mean that someone is intercepting the connection. Compare the offered fingerprint with the one the server's administrator gives you before you trust the new key.</source>
+        <translation>伺服器提供的主機金鑰與已記錄的不同。重新安裝伺服器或更換其金鑰後會發生這種情況，但也可能表示有人正在攔截連線。在信任新金鑰之前，請將提供的指紋與伺服器管理員告訴您的指紋進行比對。</translation>
+    </message>
+    <message id="hostKeyEndpoint">
+        <source>Host</source>
+        <translation>主機</translation>
+    </message>
+    <message id="hostKeyRecorded">
+        <source>Recorded key</source>
+        <translation>已記錄的金鑰</translation>
+    </message>
+    <message id="hostKeyOffered">
+        <source>Offered key</source>
+        <translation>提供的金鑰</translation>
+    </message>
+    <message id="trustNewKey">
+        <source>Trust the new key</source>
+        <translation>信任新金鑰</translation>
+    </message>
+    <message id="hostKeyTrustAsk">
+        <source>The host key of %1 has changed. This can mean that someone is intercepting the connection. Trust the new key only if you know why it changed.</source>
+        <translation>%1 的主機金鑰已變更。這可能表示有人正在攔截連線。只有在您清楚它為何變更時才信任新金鑰。</translation>
+    </message>
+    <message id="hostKeyTrusted">
+        <source>New host key of %1 recorded, reconnecting</source>
+        <translation>已記錄 %1 的新主機金鑰，正在重新連線</translation>
+    </message>
+    <message id="hostKeyTrustFailed">
+        <source>The new key was not recorded: %1</source>
+        <translation>未記錄新金鑰：%1</translation>
+    </message>
 </context>
 </TS>
