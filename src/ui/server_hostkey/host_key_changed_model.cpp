@@ -78,10 +78,11 @@ void HostKeyChangedModel::setBusy(bool on) {
 
 void HostKeyChangedModel::trust() {
     HostKeySource* source = HostKeySource::current();
-    if (busy_ || !change_ || !source) return;
+    auto asked = std::exchange(asked_, nullptr);
+    if (busy_ || !asked || !source) return;
     setBusy(true);
-    const QString shown = endpoint();
-    whenDone(source->trust(serverId_.toStdString()), this,
+    const QString shown = QString::fromStdString(asked->endpoint());
+    whenDone(source->trust(serverId_.toStdString(), *asked), this,
              [self = QPointer<HostKeyChangedModel>(this), shown](QFuture<void>, std::exception_ptr error) {
                  if (!self) return;
                  self->setBusy(false);

@@ -42,9 +42,11 @@ public:
     QString offeredType() const;
     bool busy() const { return busy_; }
 
-    // Records the offered key for the endpoint and reconnects the server;
-    // ends with trusted() or trustFailed(message). Only the key shown is
-    // recorded: a change that arrived meanwhile makes it fail.
+    // Keeps the change shown now as the one the user is asked about.
+    Q_INVOKABLE void prepareTrust() { asked_ = change_; }
+    // Records the offered key of the change kept by prepareTrust() and
+    // reconnects the server; ends with trusted() or trustFailed(message). A
+    // refusal for another key that came in meanwhile makes it fail.
     Q_INVOKABLE void trust();
 
 Q_SIGNALS:
@@ -60,6 +62,7 @@ private:
 
     QString serverId_;
     std::shared_ptr<const HostKeyChange> change_;
+    std::shared_ptr<const HostKeyChange> asked_;
     std::function<void()> unwatch_;
     bool busy_ = false;
 };

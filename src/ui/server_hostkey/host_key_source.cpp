@@ -47,7 +47,12 @@ std::function<void()> ProviderHostKeySource::watch(const std::string& serverId,
     };
 }
 
-QFuture<void> ProviderHostKeySource::trust(const std::string& serverId) {
+QFuture<void> ProviderHostKeySource::trust(const std::string& serverId, const HostKeyChange& shown) {
+    auto now = pending(serverId);
+    if (!now || *now != shown) {
+        return QtFuture::makeExceptionalFuture<void>(std::make_exception_ptr(SSHErr(
+            SSHErrType::connect, "The server was refused for another key meanwhile; nothing was changed")));
+    }
     return provider_.trustNewHostKey(serverId);
 }
 

@@ -24,8 +24,10 @@ public:
     // Calls `changed` on the UI thread whenever the server's entry changes,
     // until the returned function is called.
     virtual std::function<void()> watch(const std::string& serverId, std::function<void()> changed) = 0;
-    // Records the offered key and reconnects (ServerProvider::trustNewHostKey).
-    virtual QFuture<void> trust(const std::string& serverId) = 0;
+    // Records the offered key and reconnects (ServerProvider::trustNewHostKey),
+    // provided the server's pending change is still `shown`: a refusal that
+    // came in while the user was deciding is not what they agreed to.
+    virtual QFuture<void> trust(const std::string& serverId, const HostKeyChange& shown) = 0;
 
     // The installed stand-in, else the shell's provider, else null.
     static HostKeySource* current();
@@ -39,7 +41,7 @@ public:
     explicit ProviderHostKeySource(ServerProvider& provider) : provider_(provider) {}
     std::shared_ptr<const HostKeyChange> pending(const std::string& serverId) const override;
     std::function<void()> watch(const std::string& serverId, std::function<void()> changed) override;
-    QFuture<void> trust(const std::string& serverId) override;
+    QFuture<void> trust(const std::string& serverId, const HostKeyChange& shown) override;
 
 private:
     ServerProvider& provider_;

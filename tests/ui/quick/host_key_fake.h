@@ -23,8 +23,12 @@ public:
         watchers_[id] = std::move(changed);
         return [this, id] { watchers_.erase(id); };
     }
-    QFuture<void> trust(const std::string& id) override {
+    QFuture<void> trust(const std::string& id, const corvane::HostKeyChange& shown) override {
         ++trustCalls_;
+        if (auto now = pending(id); !now || *now != shown) {
+            return QtFuture::makeExceptionalFuture<void>(
+                std::make_exception_ptr(std::runtime_error("stale")));
+        }
         pending_.erase(id);
         notify(id);
         Q_EMIT changed();

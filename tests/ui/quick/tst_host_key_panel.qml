@@ -49,9 +49,9 @@ Item {
             verify(button)
             waitForRendering(panel)
             mouseClick(button)
-            const overlay = root.Overlay.overlay
-            let dialog = null
-            tryVerify(() => (dialog = findChild(overlay, "hostKeyConfirmDialog")) !== null && dialog.opened)
+            const dialog = findChild(panel, "hostKeyConfirmDialog")
+            verify(dialog)
+            tryCompare(dialog, "opened", true)
             return dialog
         }
 
@@ -90,6 +90,20 @@ Item {
             verify(snacks.signalArguments[0][0].indexOf("[192.0.2.7]:2222") >= 0, snacks.signalArguments[0][0])
             compare(doneCount, 1)
             tryCompare(panel, "visible", false)
+        }
+
+        // The user agreed to the key on screen when they pressed the button,
+        // not to one that came in while the question was open.
+        function test_aKeyOfferedWhileAskingIsNotTrusted() {
+            const panel = makePanel()
+            const dialog = openConfirm(panel)
+            const later = "SHA256:q0Wm3Zr7Tx1Lp9Vb2Nc5Hd8Kf4Gs6Ja0Ue3Yi7Oo1Pa"
+            HostKeyFake.refuse("web-1", "192.0.2.7", 2222, root.recorded, later)
+            mouseClick(findChild(dialog.footer, "okButton"))
+            tryCompare(snacks, "count", 1)
+            compare(snacks.signalArguments[0][0], qsTrId("hostKeyTrustFailed").arg("stale"))
+            compare(panel.visible, true)
+            verify(findChild(panel, "hostKeyOfferedText").text.indexOf(later) >= 0)
         }
 
         // The panel sits in the error dialog; its texts are read against that.

@@ -90,21 +90,22 @@ Item {
             text: qsTrId("trustNewKey")
             enabled: !hostKey.busy
             onClicked: {
-                const dialog = confirmDialog.createObject(root.Overlay.overlay, {
-                    args: { title: qsTrId("attention"), text: qsTrId("hostKeyTrustAsk").arg(hostKey.endpoint) }
-                })
-                dialog.finished.connect(value => {
-                    if (value === true) hostKey.trust()
-                    dialog.destroy(300)
-                })
-                dialog.open()
+                hostKey.prepareTrust()
+                confirm.args = { title: qsTrId("attention"), text: qsTrId("hostKeyTrustAsk").arg(hostKey.endpoint) }
+                confirm.answered = false
+                confirm.open()
             }
         }
     }
 
-    Component {
-        id: confirmDialog
-        ConfirmDialog { objectName: "hostKeyConfirmDialog" }
+    // The second yes; it covers the whole window.
+    ConfirmDialog {
+        id: confirm
+        objectName: "hostKeyConfirmDialog"
+        parent: root.Overlay.overlay
+        onFinished: value => {
+            if (value === true) hostKey.trust()
+        }
     }
 
     // A fingerprint or host name: monospace, selectable, with a copy button.
