@@ -28,6 +28,7 @@ MAX_DEPTH = 60
 MAX_NODES = 5000
 # Pressable in AT-SPI's terms: what Qt offers as a press or toggle action.
 PRESS_ACTIONS = {"press", "toggle", "click", "activate"}
+APP_DID_NOT_START = 3
 
 
 def outer(app, cli):
@@ -63,16 +64,43 @@ def outer(app, cli):
                     '<allow eavesdrop="true"/><allow own="*"/></policy></busconfig>\n' % (tmp, services))
         cmd = ["xvfb-run", "-a", "-s", "-screen 0 1600x1200x24", "dbus-run-session",
                "--config-file=" + config, "--", sys.executable, os.path.abspath(__file__), "--inner", app]
-        p = subprocess.Popen(cmd, env=env, stdin=subprocess.DEVNULL, start_new_session=True)
-        try:
-            return p.wait(timeout=DEADLINE_S + 30)
-        except subprocess.TimeoutExpired:
-            print("the accessibility run did not end in time", file=sys.stderr)
-            os.killpg(p.pid, signal.SIGKILL)  # its own process group, started above
-            p.wait()
-            return 1
+        for attempt in range(3):
+            code = run_group(cmd, env)
+            # Two xvfb-run -a started at once can pick the same display; the
+            # app then cannot connect to it.
+            if code != APP_DID_NOT_START:
+                return code
+            print("the app did not start on the display; trying again", file=sys.stderr)
+        return 1
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
+
+
+def run_group(cmd, env):
+    """Runs cmd in a process group of its own and waits until every process
+    of the group is gone: the bus daemons and the accessibility services that
+    the session started end a moment after the session itself."""
+    p = subprocess.Popen(cmd, env=env, stdin=subprocess.DEVNULL, start_new_session=True)
+    try:
+        code = p.wait(timeout=DEADLINE_S + 30)
+    except subprocess.TimeoutExpired:
+        print("the accessibility run did not end in time", file=sys.stderr)
+        os.killpg(p.pid, signal.SIGKILL)
+        p.wait()
+        code = 1
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        try:
+            os.killpg(p.pid, 0)
+        except ProcessLookupError:
+            return code
+        time.sleep(0.1)
+    print("processes of the run still there after 10 s; killing them", file=sys.stderr)
+    try:
+        os.killpg(p.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    return code
 
 
 def wait_for(what, check, seconds):
@@ -128,19 +156,42 @@ def inner(app):
                     return a
             return None
 
-        accessible_app = wait_for("accessible app", find_app, 60)
+        try:
+            accessible_app = wait_for("accessible app", find_app, 60)
+        except RuntimeError as e:
+            print(e, file=sys.stderr)
+            return APP_DID_NOT_START
         # The window and its home page come after the application object.
         wait_for("window with content", lambda: len(walk(accessible_app)) > 10, 60)
         time.sleep(1.5)  # the first layout and the home page's settling
         nodes = walk(accessible_app)
         print("%d accessible nodes" % len(nodes))
+        if os.environ.get("CORVANE_A11Y_DUMP"):
+            for node, path in nodes:
+                print(path, repr(node.name), repr(node.description), node.getState().getStates(),
+                      action_names(node, pyatspi), node.getAttributes())
 
+        # Qt marks every item focusable, labels and pages too; a control is
+        # what can be pressed or toggled, edited, or is focusable in a
+        # control's role.
+        control_roles = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+                         pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SLIDER,
+                         pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT,
+                         pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_LINK,
+                         pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_TREE_ITEM}
+        controls = 0
         for node, path in nodes:
             states = node.getState()
-            focusable = states.contains(pyatspi.STATE_FOCUSABLE)
             pressable = bool(action_names(node, pyatspi) & PRESS_ACTIONS)
-            if (focusable or pressable) and not (node.name or "").strip():
-                failures.append("unnamed %s control at %s" % ("focusable" if focusable else "pressable", path))
+            focusable = states.contains(pyatspi.STATE_FOCUSABLE) and (
+                node.getRole() in control_roles or states.contains(pyatspi.STATE_EDITABLE))
+            if not (pressable or focusable):
+                continue
+            controls += 1
+            if not (node.name or "").strip():
+                failures.append("unnamed %s %s at %s" % ("pressable" if pressable else "focusable",
+                                                         node.getRoleName(), path))
+        print("%d controls checked for a name" % controls)
 
         texts = {(node.name or "").strip() for node, _ in nodes}
         shown = [s for s in SERVERS if s in texts or any(s in t for t in texts)]
