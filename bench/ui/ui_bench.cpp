@@ -27,6 +27,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -90,6 +91,13 @@ double rssMib() {
     return 0;
 }
 
+double loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    double one = 0;
+    in >> one;
+    return one;
+}
+
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -127,8 +135,8 @@ std::vector<ServerStatus> capturedStatuses() {
     for (int i = 1; i <= 5; ++i) {
         const std::string text = readFile(std::string(CORVANE_BENCH_CORPUS_DIR) +
                                           "/linux/linux_status_refresh_" + std::to_string(i) + ".txt");
-        ServerStatusUpdateReq req{std::move(status), ScriptConstants::parseScriptOutput(text),
-                                  SystemType::linux, {}};
+        ServerStatusUpdateReq req{
+            std::move(status), ScriptConstants::parseScriptOutput(text), SystemType::linux, {}};
         status = getStatus(std::move(req));
         out.push_back(status);
     }
@@ -175,7 +183,8 @@ public:
             const auto now = Clock::now();
             if (awake_) total_ += now - since_;
             awake_ = false;
-            lastIdle_ = now;
+            if (armed_) firstIdle_ = now;
+            armed_ = false;
         });
     }
     // Starts a window; the time awake so far ends here.
@@ -184,19 +193,25 @@ public:
         since_ = Clock::now();
     }
     double awakeMs() const { return ms(total_ + (awake_ ? Clock::now() - since_ : Clock::duration{})); }
-    Clock::time_point lastIdle() const { return lastIdle_; }
+    // The next time the thread goes back to waiting is kept.
+    void armFirstIdle() {
+        armed_ = true;
+        firstIdle_ = {};
+    }
+    Clock::time_point firstIdle() const { return firstIdle_; }
 
 private:
     bool awake_ = true;
     Clock::time_point since_ = Clock::now();
     Clock::duration total_{};
-    Clock::time_point lastIdle_ = Clock::now();
+    bool armed_ = false;
+    Clock::time_point firstIdle_{};
 };
 
 struct PassFigures {
-    double awakeMs = 0;  // UI thread awake in the pass's 3 s window
+    double awakeMs = 0;  // UI thread awake (not waiting for events) in the pass's 3 s window
     double cpuMs = 0;    // UI thread CPU in that window
-    double settleMs = 0; // first node change until the loop first idled after the last one
+    double settleMs = 0; // the pass's start until the loop first idled after its last node change
 };
 
 class Feeder {
@@ -245,10 +260,15 @@ private:
     std::size_t pass_ = 0;
 };
 
-// The list's first column, when the list screen is there.
-QQuickItem* findColumn(QQuickWindow& window) {
-    auto* item = window.contentItem()->findChild<QQuickItem*>(QStringLiteral("serverColumn0"));
-    return item && item->inherits("QQuickFlickable") ? item : nullptr;
+// The list's first column, when the list screen is there: a Flickable (or
+// ListView) of that name anywhere in the window's visual tree.
+QQuickItem* findColumn(QQuickItem* item, int depth = 0) {
+    if (!item || depth > 100) return nullptr;
+    if (item->objectName() == QLatin1String("serverColumn0") && item->inherits("QQuickFlickable"))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findColumn(child, depth + 1)) return found;
+    return nullptr;
 }
 
 struct FrameFigures {
@@ -307,6 +327,10 @@ QString rendererName(QQuickWindow& window) {
 }
 
 int runInProcess(int argc, char** argv) {
+    // The plain Unix event dispatcher: it tells reliably when the thread
+    // wakes and when it goes back to waiting; the GLib one, the default,
+    // reports only some of its wake-ups.
+    qputenv("QT_NO_GLIB", "1");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Corvane"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -357,27 +381,30 @@ int runInProcess(int argc, char** argv) {
     feeder.fillAll();
     runLoop(2000);
 
+    // Each 3 s period: the pass and what follows it in its first half (the
+    // nodes' delayed notifications come 277 ms late), nothing in its second
+    // half, which gives what the same time costs without a pass (timers,
+    // animations) on a machine whose load varies.
     AwakeMeter meter;
-    // What the idle window costs without any pass (timers, animations).
-    meter.restart();
-    double cpu0 = threadCpuMs();
-    runLoop(passIntervalMs);
-    const double idleAwake = meter.awakeMs();
-    const double idleCpu = threadCpuMs() - cpu0;
-
     std::vector<PassFigures> figures;
+    std::vector<double> idleAwake, idleCpu;
     for (int p = 0; p < passes; ++p) {
         PassFigures f;
         meter.restart();
-        cpu0 = threadCpuMs();
+        double cpu0 = threadCpuMs();
         const auto start = Clock::now();
-        Clock::time_point lastApplied{};
-        feeder.post([&] { lastApplied = Clock::now(); });
-        runLoop(passIntervalMs);
+        feeder.post([&] { meter.armFirstIdle(); });
+        runLoop(passIntervalMs / 2);
         f.awakeMs = meter.awakeMs();
         f.cpuMs = threadCpuMs() - cpu0;
-        if (lastApplied != Clock::time_point{} && meter.lastIdle() >= lastApplied)
-            f.settleMs = ms(meter.lastIdle() - start);
+        if (meter.firstIdle() != Clock::time_point{}) f.settleMs = ms(meter.firstIdle() - start);
+        meter.restart();
+        cpu0 = threadCpuMs();
+        runLoop(passIntervalMs / 2);
+        idleAwake.push_back(meter.awakeMs());
+        idleCpu.push_back(threadCpuMs() - cpu0);
+        f.awakeMs -= idleAwake.back();
+        f.cpuMs -= idleCpu.back();
         figures.push_back(f);
     }
 
@@ -387,22 +414,27 @@ int runInProcess(int argc, char** argv) {
     std::printf("  first frame after launch in this process: %.0f ms\n", firstFrameMs);
     std::vector<double> awake, cpu, settle;
     for (const auto& f : figures) {
-        awake.push_back(std::max(0.0, f.awakeMs - idleAwake));
-        cpu.push_back(std::max(0.0, f.cpuMs - idleCpu));
+        awake.push_back(std::max(0.0, f.awakeMs));
+        cpu.push_back(std::max(0.0, f.cpuMs));
         settle.push_back(f.settleMs);
     }
-    std::printf("  refresh pass, UI thread (%d passes, idle window of %.1f ms awake / %.1f ms CPU taken off):\n",
-                passes, idleAwake, idleCpu);
-    std::printf("    awake  mean %6.1f ms  median %6.1f ms  max %6.1f ms\n", mean(awake), percentile(awake, 0.5),
-                percentile(awake, 1.0));
+    std::printf(
+        "  refresh pass, UI thread (%d passes; the quiet half-period after each, mean %.1f ms awake / "
+        "%.1f ms CPU, taken off):\n",
+        passes, mean(idleAwake), mean(idleCpu));
+    std::printf("    awake  mean %6.1f ms  median %6.1f ms  max %6.1f ms\n", mean(awake),
+                percentile(awake, 0.5), percentile(awake, 1.0));
     std::printf("    CPU    mean %6.1f ms  median %6.1f ms  max %6.1f ms\n", mean(cpu), percentile(cpu, 0.5),
                 percentile(cpu, 1.0));
-    std::printf("    first change to idle after the last: median %.1f ms, max %.1f ms\n", percentile(settle, 0.5),
-                percentile(settle, 1.0));
-    std::printf("    goal: pass UI work <= 16 ms: %s (median awake time)\n",
-                verdict(percentile(awake, 0.5) <= 16.0));
+    std::printf(
+        "    start of the pass to the first idle after its last node change: median %.1f ms, max %.1f ms\n",
+        percentile(settle, 0.5), percentile(settle, 1.0));
+    // On a shared machine the awake time also holds the time the thread
+    // waited for a core; its CPU time is the work itself.
+    std::printf("    goal: pass UI work <= 16 ms: %s (median CPU; load average %.1f on %d cores)\n",
+                verdict(percentile(cpu, 0.5) <= 16.0), loadAverage(), QThread::idealThreadCount());
 
-    if (QQuickItem* column = findColumn(window)) {
+    if (QQuickItem* column = findColumn(window.contentItem())) {
         // The passes go on while it scrolls, as they would.
         QTimer passes;
         QObject::connect(&passes, &QTimer::timeout, [&] { feeder.post({}); });
@@ -412,18 +444,23 @@ int runInProcess(int argc, char** argv) {
         const auto& v = frames.intervalsMs;
         const double over =
             v.empty() ? 0
-                      : 100.0 * static_cast<double>(std::count_if(v.begin(), v.end(),
-                                                                  [](double x) { return x > frameBudgetMs; })) /
+                      : 100.0 *
+                            static_cast<double>(std::count_if(v.begin(), v.end(),
+                                                              [](double x) { return x > frameBudgetMs; })) /
                             static_cast<double>(v.size());
         const double fps = frames.seconds > 0 ? static_cast<double>(v.size()) / frames.seconds : 0;
-        std::printf("  scrolling serverColumn0 (content %.0f px, view %.0f px) for %d s, passes still arriving:\n",
-                    column->property("contentHeight").toDouble(), column->height(), scrollSeconds);
-        std::printf("    %zu frames: mean %.1f ms, p95 %.1f ms, max %.1f ms, over 16.7 ms %.1f %%, %.1f fps\n",
-                    v.size(), mean(v), percentile(v, 0.95), percentile(v, 1.0), over, fps);
-        std::printf("    goal: scrolling >= 60 fps: %s\n", verdict(fps >= 59.5 && percentile(v, 0.95) <= frameBudgetMs));
+        std::printf(
+            "  scrolling serverColumn0 (content %.0f px, view %.0f px) for %d s, passes still arriving:\n",
+            column->property("contentHeight").toDouble(), column->height(), scrollSeconds);
+        std::printf(
+            "    %zu frames: mean %.1f ms, p95 %.1f ms, max %.1f ms, over 16.7 ms %.1f %%, %.1f fps\n",
+            v.size(), mean(v), percentile(v, 0.95), percentile(v, 1.0), over, fps);
+        std::printf("    goal: scrolling >= 60 fps: %s\n",
+                    verdict(fps >= 59.5 && percentile(v, 0.95) <= frameBudgetMs));
     } else {
-        std::printf("  scrolling: no Flickable named serverColumn0 in the window (the server list is not there "
-                    "yet); scroll figures skipped\n");
+        std::printf(
+            "  scrolling: no Flickable named serverColumn0 in the window (the server list is not there "
+            "yet); scroll figures skipped\n");
     }
     const double rss = rssMib();
     std::printf("  RSS (VmRSS) of the whole process: %.1f MB", rss);
@@ -474,6 +511,7 @@ double coldStart(const QString& appPath, const QProcessEnvironment& env) {
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.setStandardOutputFile(QProcess::nullDevice());
+    p.setReadChannel(QProcess::StandardError);
     QElapsedTimer timer;
     timer.start();
     p.start(appPath, {});
@@ -519,7 +557,8 @@ int runColdStart(int argc, char** argv) {
         std::fprintf(stderr, "importing the servers failed\n");
         return 1;
     }
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.scenegraph.time.renderloop.debug=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+               QStringLiteral("qt.scenegraph.time.renderloop.debug=true"));
     env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
