@@ -198,8 +198,11 @@ def inner(app):
         if not shown:
             print("SKIPPED server cards: no server name anywhere in the window; the server list is not there yet")
         else:
+            # A list makes delegates only for what is in view (and a margin):
+            # the servers whose name shows anywhere are the ones checked.
             text_roles = {pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_TEXT, pyatspi.ROLE_HEADING}
-            for name in SERVERS:
+            print("%d of %d servers in view" % (len(shown), len(SERVERS)))
+            for name in shown:
                 cards = [(n, p) for n, p in nodes if (n.name or "").strip() == name and n.getRole() not in text_roles]
                 if not cards:
                     failures.append("no card named %r (a control whose name is the server's name)" % name)
