@@ -29,8 +29,8 @@ const std::vector<RouteDef>& routeTable() {
         {"/pve", placeholder, RouteArg::required, "PVE"},
         {"/snippets/edit", placeholder, RouteArg::optional, "#snippet"},
         {"/private_key/edit", placeholder, RouteArg::optional, "Private key"},
-        {"/kv_editor", placeholder, RouteArg::required, "Key-value editor"},
-        {"/barcode_scan", placeholder, RouteArg::required, "QR scanner"},
+        {"/kv_editor", "server/edit/KvEditorPage.qml", RouteArg::required, "Key-value editor"},
+        {"/barcode_scan", "server/edit/BarcodeScanPage.qml", RouteArg::required, "QR scanner"},
         {"/local_auth", "lock/LockPage.qml", RouteArg::required, "#authRequired"},
         {"/debug", "debug/DebugPage.qml", RouteArg::none, "#log"},
     };

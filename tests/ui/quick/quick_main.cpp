@@ -1,5 +1,6 @@
 #include "contrast_probe.h"
 #include "host_key_fake.h"
+#include "server_edit_fixture.h"
 #include "test_hooks.h"
 
 #include "foundation/debug/debug_provider.h"
@@ -34,11 +35,13 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("TestHooks"), hooks_.get());
         engine->rootContext()->setContextProperty(QStringLiteral("Contrast"), &contrast_);
         engine->rootContext()->setContextProperty(QStringLiteral("HostKeyFake"), &hostKeys_);
+        engine->rootContext()->setContextProperty(QStringLiteral("ServerEditFixture"), &serverEdit_);
         corvane::ui::HostKeySource::install(&hostKeys_);
     }
 
     void cleanupTestCase() {
         corvane::ui::HostKeySource::install(nullptr);
+        serverEdit_.tearDown();
         shell_.reset();
     }
 
@@ -46,6 +49,7 @@ private:
     NoWakeLock wake_;
     ContrastProbe contrast_;
     HostKeyFake hostKeys_;
+    ServerEditFixture serverEdit_;
     std::unique_ptr<TestHooks> hooks_;
     std::unique_ptr<corvane::ui::MemorySettingsBackend> settings_;
     std::unique_ptr<corvane::ui::Shell> shell_;

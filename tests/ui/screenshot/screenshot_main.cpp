@@ -4,6 +4,9 @@
 // when a page does not load, comes out empty or shows a text with a
 // character that no installed font has (drawn as a box).
 
+#include "../quick/server_edit_fixture.h"
+#include "core/setting/setting_store.h"
+#include "core/store/stores.h"
 #include "foundation/debug/debug_provider.h"
 #include "ui/platform/bio_auth.h"
 #include "ui/platform/home_services.h"
@@ -54,7 +57,36 @@ struct Shot {
     QString startupError = {};
     QString startupErrorId = {};
     QString startupErrorDetail = {};
+    QVariant routeArg = {};
+    // Sample servers and keys in real stores behind the server screens.
+    bool servers = false;
+    // A property of the routed page set true before the picture (a folded
+    // section opened).
+    QString unfold = {};
 };
+
+// Servers and keys as a user might have them, for the server screens.
+void addSampleServers(ServerEditFixture& fixture) {
+    fixture.addKey("laptop",
+                   "-----BEGIN OPENSSH PRIVATE KEY-----\nb3Blbn\n-----END OPENSSH PRIVATE KEY-----");
+    fixture.addKey("deploy-ci", "-----BEGIN RSA PRIVATE KEY-----\nMIIEow\n-----END RSA PRIVATE KEY-----");
+    fixture.addKey("pasted", "one line");
+    fixture.addServer(R"({"name":"gateway","ip":"gw.example.net","port":22,"user":"admin","pwd":"x",)"
+                      R"("tags":["edge"],"autoConnect":false,"id":"gw1"})");
+    fixture.addServer(
+        R"({"name":"web-1","ip":"10.0.4.21","port":2222,"user":"deploy","pubKeyId":"deploy-ci",)"
+        R"("tags":["prod","web"],"alterUrl":"deploy@203.0.113.7:2222","autoConnect":false,)"
+        R"("jumpId":"gw1","custom":{"pveIgnoreCert":false,"cmds":{"nginx":"systemctl is-active nginx",)"
+        R"("certs":"ls /etc/ssl/certs | wc -l"},"preferTempDev":"nvme-pci-0400","netDev":"eth0"},)"
+        R"("wolCfg":{"mac":"00:11:22:33:44:55","ip":"10.0.4.255"},"envs":{"LANG":"C.UTF-8"},)"
+        R"("id":"web1","customSystemType":"linux","disabledCmdTypes":["nvidia","amd"]})");
+    fixture.addServer(R"({"name":"db-primary","ip":"10.0.4.30","port":22,"user":"root","pwd":"x",)"
+                      R"("tags":["prod","db"],"autoConnect":false,"id":"db1"})");
+    corvane::Stores::setting().detailCardOrder.put(
+        {"about", "cpu", "mem", "disk", "net", "temp", "custom", "swap", "sensor", "pve"});
+    fixture.addServer(R"({"name":"backup-nas","ip":"nas.lan","port":22,"user":"backup","pwd":"x",)"
+                      R"("autoConnect":false,"id":"nas1","customSystemType":"bsd"})");
+}
 
 // Enough different colours that something was drawn besides the background.
 bool looksRendered(const QImage& image, QString* why) {
@@ -105,6 +137,14 @@ void findBoxes(const QQuickItem* item, int depth, QStringList& out) {
         findBoxes(child, depth + 1, out);
 }
 
+QQuickItem* findItem(QQuickItem* item, const QString& objectName, int depth) {
+    if (depth > 80) return nullptr;
+    if (item->objectName() == objectName) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, objectName, depth + 1)) return found;
+    return nullptr;
+}
+
 bool takeShot(const Shot& shot, const QString& dir) {
     MemorySettingsBackend settings;
     settings.write("themeMode", shot.themeMode);
@@ -128,6 +168,8 @@ bool takeShot(const Shot& shot, const QString& dir) {
     shell.theme()->setSystemDark(false);
     shell.setStartupError(shot.startupError, shot.startupErrorId, shot.startupErrorDetail);
 
+    // Outlives the engine: the pages hold on to its provider.
+    ServerEditFixture fixture;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QStringList problems;
@@ -151,7 +193,11 @@ bool takeShot(const Shot& shot, const QString& dir) {
         std::fprintf(stderr, "%s: window never exposed\n", qPrintable(shot.name));
         return false;
     }
-    if (!shot.route.isEmpty() && !shell.router()->push(shot.route)) {
+    if (shot.servers) {
+        fixture.setUp();
+        addSampleServers(fixture);
+    }
+    if (!shot.route.isEmpty() && !shell.router()->push(shot.route, shot.routeArg)) {
         std::fprintf(stderr, "%s: route %s refused\n", qPrintable(shot.name), qPrintable(shot.route));
         return false;
     }
@@ -159,6 +205,11 @@ bool takeShot(const Shot& shot, const QString& dir) {
         shell.dialogs()->askPassword(shot.passwordAsker, {}, shot.passwordAsker);
     // Page transitions and colour animations settle.
     QTest::qWait(900);
+    if (!shot.unfold.isEmpty()) {
+        if (QQuickItem* page = findItem(window->contentItem(), QStringLiteral("serverEditPage"), 0))
+            page->setProperty(qPrintable(shot.unfold), true);
+        QTest::qWait(300);
+    }
     const QImage image = window->grabWindow();
     QString why;
     QStringList boxes;
@@ -234,8 +285,43 @@ int main(int argc, char** argv) {
     shots.append(
         {"startup_error_phone_light_ja_390", 390, 844, 1, {}, "ja", {}, unreachable, unreachableId, reason});
 
+    const struct {
+        const char* name;
+        const char* route;
+        const char* arg;
+        const char* unfold;
+    } serverPages[] = {{"server_edit", "/servers/edit", "web1", ""},
+                       {"server_edit_more", "/servers/edit", "web1", "moreOpen"},
+                       {"server_add", "/servers/edit", "", ""},
+                       {"server_order", "/settings/order/server", "", ""},
+                       {"detail_card_order", "/settings/order/server_detail", "", ""}};
+    for (const auto& p : serverPages) {
+        for (const auto& t : {themes[0], themes[1]}) {
+            for (const auto& s : {sizes[0], sizes[2]}) {
+                Shot shot{QStringLiteral("%1_%2_%3_%4").arg(p.name, s.name, t.name).arg(s.width),
+                          s.width,
+                          s.height,
+                          t.mode,
+                          p.route,
+                          {},
+                          {}};
+                if (*p.arg) shot.routeArg = QString::fromLatin1(p.arg);
+                shot.servers = true;
+                shot.unfold = QString::fromLatin1(p.unfold);
+                shots.append(shot);
+            }
+        }
+    }
+    shots.append({"server_edit_more_phone_light_de_390", 390, 844, 1, "/servers/edit", "de", {}});
+    shots.back().routeArg = QStringLiteral("web1");
+    shots.back().servers = true;
+    shots.back().unfold = QStringLiteral("moreOpen");
+
+    // A second argument takes only the shots whose names start with it.
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     int failures = 0;
     for (const Shot& shot : shots) {
+        if (!shot.name.startsWith(only)) continue;
         if (!takeShot(shot, dir)) ++failures;
     }
     return failures == 0 ? 0 : 1;

@@ -131,5 +131,195 @@
         <source>The new key was not recorded: %1</source>
         <translation>Der neue Schlüssel wurde nicht gespeichert: %1</translation>
     </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="example">
+        <source>Example</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="user">
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message id="tag">
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="autoConnect">
+        <source>Auto connect</source>
+        <translation>Automatisch verbinden</translation>
+    </message>
+    <message id="keyAuth">
+        <source>Key Auth</source>
+        <translation>Schlüssel-Anmeldung</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message id="jumpServer">
+        <source>Jump server</source>
+        <translation>Jump-Server</translation>
+    </message>
+    <message id="more">
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message id="fallbackSshDest">
+        <source>Fallback SSH destination</source>
+        <translation>Ausweich-SSH-Ziel</translation>
+    </message>
+    <message id="remotePath">
+        <source>Remote path</source>
+        <translation>Entfernter Pfad</translation>
+    </message>
+    <message id="install">
+        <source>install</source>
+        <translation>Installation</translation>
+    </message>
+    <message id="envVars">
+        <source>Environment variable</source>
+        <translation>Umgebungsvariable</translation>
+    </message>
+    <message id="ignoreCert">
+        <source>Ignore certificate</source>
+        <translation>Zertifikat ignorieren</translation>
+    </message>
+    <message id="pveIgnoreCertTip">
+        <source>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</source>
+        <translation>Nicht empfohlen – Achtung, Sicherheitsrisiko! Wenn Sie das Standardzertifikat von PVE verwenden, müssen Sie diese Option aktivieren.</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Eigene Befehle</translation>
+    </message>
+    <message id="doc">
+        <source>Documentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message id="disabled">
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message id="enabled">
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message id="cmd">
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message id="specifyDev">
+        <source>Specify device</source>
+        <translation>Gerät festlegen</translation>
+    </message>
+    <message id="specifyDevTip">
+        <source>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</source>
+        <translation>Die Statistik des Netzwerkverkehrs gilt zum Beispiel standardmäßig für alle Geräte. Hier können Sie ein bestimmtes Gerät festlegen.</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message id="wolTip">
+        <source>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</source>
+        <translation>Ist WOL (Wake-on-LAN) eingerichtet, wird bei jeder Verbindung mit dem Server eine WOL-Anfrage gesendet.</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message id="writeScriptTip">
+        <source>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</source>
+        <translation>Nach der Verbindung mit dem Server wird ein Skript nach `~/.config/corvane` 
+ | `/tmp/corvane` geschrieben, das den Systemzustand überwacht. Sie können den Inhalt des Skripts prüfen.</translation>
+    </message>
+    <message id="useNoPwd">
+        <source>No password will be used</source>
+        <translation>Es wird kein Passwort verwendet</translation>
+    </message>
+    <message id="sameIdServerExist">
+        <source>A server with the same ID already exists</source>
+        <translation>Ein Server mit derselben ID existiert bereits</translation>
+    </message>
+    <message id="portInvalid">
+        <source>The port must be a whole number from 1 to 65535</source>
+        <translation>Der Port muss eine ganze Zahl von 1 bis 65535 sein</translation>
+    </message>
+    <message id="cmdNameOneLine">
+        <source>A custom command name must not contain a line break</source>
+        <translation>Der Name eines eigenen Befehls darf keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message id="serverOrder">
+        <source>Server order</source>
+        <translation>Serverreihenfolge</translation>
+    </message>
+    <message id="serverDetailOrder">
+        <source>Detail page card order</source>
+        <translation>Reihenfolge der Karten auf der Detailseite</translation>
+    </message>
+    <message id="reorderKeysTip">
+        <source>Ctrl+Up and Ctrl+Down move the selected row</source>
+        <translation>Strg+Pfeil nach oben und Strg+Pfeil nach unten verschieben die gewählte Zeile</translation>
+    </message>
+    <message id="qrFromImageTip">
+        <source>Choose a picture of the server’s QR code.</source>
+        <translation>Wählen Sie ein Bild mit dem QR-Code des Servers.</translation>
+    </message>
+    <message id="pickImage">
+        <source>Choose picture</source>
+        <translation>Bild wählen</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>Arbeitsspeicher</translation>
+    </message>
+    <message id="swap">
+        <source>Swap</source>
+        <translation>Auslagerung</translation>
+    </message>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Datenträger</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Akku</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,195 @@
         <source>The new key was not recorded: %1</source>
         <translation>The new key was not recorded: %1</translation>
     </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="example">
+        <source>Example</source>
+        <translation>Example</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="user">
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message id="tag">
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="autoConnect">
+        <source>Auto connect</source>
+        <translation>Auto connect</translation>
+    </message>
+    <message id="keyAuth">
+        <source>Key Auth</source>
+        <translation>Key Auth</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="jumpServer">
+        <source>Jump server</source>
+        <translation>Jump server</translation>
+    </message>
+    <message id="more">
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message id="fallbackSshDest">
+        <source>Fallback SSH destination</source>
+        <translation>Fallback SSH destination</translation>
+    </message>
+    <message id="remotePath">
+        <source>Remote path</source>
+        <translation>Remote path</translation>
+    </message>
+    <message id="install">
+        <source>install</source>
+        <translation>install</translation>
+    </message>
+    <message id="envVars">
+        <source>Environment variable</source>
+        <translation>Environment variable</translation>
+    </message>
+    <message id="ignoreCert">
+        <source>Ignore certificate</source>
+        <translation>Ignore certificate</translation>
+    </message>
+    <message id="pveIgnoreCertTip">
+        <source>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</source>
+        <translation>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Custom commands</translation>
+    </message>
+    <message id="doc">
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message id="disabled">
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message id="enabled">
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message id="cmd">
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message id="specifyDev">
+        <source>Specify device</source>
+        <translation>Specify device</translation>
+    </message>
+    <message id="specifyDevTip">
+        <source>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</source>
+        <translation>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message id="wolTip">
+        <source>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</source>
+        <translation>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="writeScriptTip">
+        <source>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</source>
+        <translation>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</translation>
+    </message>
+    <message id="useNoPwd">
+        <source>No password will be used</source>
+        <translation>No password will be used</translation>
+    </message>
+    <message id="sameIdServerExist">
+        <source>A server with the same ID already exists</source>
+        <translation>A server with the same ID already exists</translation>
+    </message>
+    <message id="portInvalid">
+        <source>The port must be a whole number from 1 to 65535</source>
+        <translation>The port must be a whole number from 1 to 65535</translation>
+    </message>
+    <message id="cmdNameOneLine">
+        <source>A custom command name must not contain a line break</source>
+        <translation>A custom command name must not contain a line break</translation>
+    </message>
+    <message id="serverOrder">
+        <source>Server order</source>
+        <translation>Server order</translation>
+    </message>
+    <message id="serverDetailOrder">
+        <source>Detail page card order</source>
+        <translation>Detail page card order</translation>
+    </message>
+    <message id="reorderKeysTip">
+        <source>Ctrl+Up and Ctrl+Down move the selected row</source>
+        <translation>Ctrl+Up and Ctrl+Down move the selected row</translation>
+    </message>
+    <message id="qrFromImageTip">
+        <source>Choose a picture of the server’s QR code.</source>
+        <translation>Choose a picture of the server’s QR code.</translation>
+    </message>
+    <message id="pickImage">
+        <source>Choose picture</source>
+        <translation>Choose picture</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message id="swap">
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,195 @@
         <source>The new key was not recorded: %1</source>
         <translation>No se registró la nueva clave: %1</translation>
     </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="example">
+        <source>Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message id="user">
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message id="tag">
+        <source>Tag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message id="autoConnect">
+        <source>Auto connect</source>
+        <translation>Conectar automáticamente</translation>
+    </message>
+    <message id="keyAuth">
+        <source>Key Auth</source>
+        <translation>Autenticación por clave</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message id="jumpServer">
+        <source>Jump server</source>
+        <translation>Servidor de salto</translation>
+    </message>
+    <message id="more">
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message id="fallbackSshDest">
+        <source>Fallback SSH destination</source>
+        <translation>Destino SSH alternativo</translation>
+    </message>
+    <message id="remotePath">
+        <source>Remote path</source>
+        <translation>Ruta remota</translation>
+    </message>
+    <message id="install">
+        <source>install</source>
+        <translation>instalación</translation>
+    </message>
+    <message id="envVars">
+        <source>Environment variable</source>
+        <translation>Variable de entorno</translation>
+    </message>
+    <message id="ignoreCert">
+        <source>Ignore certificate</source>
+        <translation>Ignorar certificado</translation>
+    </message>
+    <message id="pveIgnoreCertTip">
+        <source>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</source>
+        <translation>No se recomienda activarlo: ¡cuidado con los riesgos de seguridad! Si usa el certificado predeterminado de PVE, debe activar esta opción.</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Comandos personalizados</translation>
+    </message>
+    <message id="doc">
+        <source>Documentation</source>
+        <translation>Documentación</translation>
+    </message>
+    <message id="disabled">
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message id="enabled">
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message id="cmd">
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message id="specifyDev">
+        <source>Specify device</source>
+        <translation>Especificar dispositivo</translation>
+    </message>
+    <message id="specifyDevTip">
+        <source>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</source>
+        <translation>Por ejemplo, las estadísticas de tráfico de red incluyen por defecto todos los dispositivos. Aquí puede indicar uno concreto.</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message id="wolTip">
+        <source>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</source>
+        <translation>Tras configurar WOL (Wake-on-LAN), se envía una solicitud WOL cada vez que se conecta con el servidor.</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message id="writeScriptTip">
+        <source>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</source>
+        <translation>Tras conectar con el servidor, se escribirá un script en `~/.config/corvane` 
+ | `/tmp/corvane` para supervisar el estado del sistema. Puede revisar su contenido.</translation>
+    </message>
+    <message id="useNoPwd">
+        <source>No password will be used</source>
+        <translation>No se usará ninguna contraseña</translation>
+    </message>
+    <message id="sameIdServerExist">
+        <source>A server with the same ID already exists</source>
+        <translation>Ya existe un servidor con el mismo ID</translation>
+    </message>
+    <message id="portInvalid">
+        <source>The port must be a whole number from 1 to 65535</source>
+        <translation>El puerto debe ser un número entero entre 1 y 65535</translation>
+    </message>
+    <message id="cmdNameOneLine">
+        <source>A custom command name must not contain a line break</source>
+        <translation>El nombre de un comando personalizado no puede contener saltos de línea</translation>
+    </message>
+    <message id="serverOrder">
+        <source>Server order</source>
+        <translation>Orden de servidores</translation>
+    </message>
+    <message id="serverDetailOrder">
+        <source>Detail page card order</source>
+        <translation>Orden de las tarjetas de la página de detalles</translation>
+    </message>
+    <message id="reorderKeysTip">
+        <source>Ctrl+Up and Ctrl+Down move the selected row</source>
+        <translation>Ctrl+Arriba y Ctrl+Abajo mueven la fila seleccionada</translation>
+    </message>
+    <message id="qrFromImageTip">
+        <source>Choose a picture of the server’s QR code.</source>
+        <translation>Elija una imagen con el código QR del servidor.</translation>
+    </message>
+    <message id="pickImage">
+        <source>Choose picture</source>
+        <translation>Elegir imagen</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message id="swap">
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,195 @@
         <source>The new key was not recorded: %1</source>
         <translation>La nouvelle clé n'a pas été enregistrée : %1</translation>
     </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="example">
+        <source>Example</source>
+        <translation>Exemple</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="user">
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message id="tag">
+        <source>Tag</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message id="autoConnect">
+        <source>Auto connect</source>
+        <translation>Connexion automatique</translation>
+    </message>
+    <message id="keyAuth">
+        <source>Key Auth</source>
+        <translation>Authentification par clé</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message id="jumpServer">
+        <source>Jump server</source>
+        <translation>Serveur de rebond</translation>
+    </message>
+    <message id="more">
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message id="fallbackSshDest">
+        <source>Fallback SSH destination</source>
+        <translation>Destination SSH de secours</translation>
+    </message>
+    <message id="remotePath">
+        <source>Remote path</source>
+        <translation>Chemin distant</translation>
+    </message>
+    <message id="install">
+        <source>install</source>
+        <translation>installation</translation>
+    </message>
+    <message id="envVars">
+        <source>Environment variable</source>
+        <translation>Variable d’environnement</translation>
+    </message>
+    <message id="ignoreCert">
+        <source>Ignore certificate</source>
+        <translation>Ignorer le certificat</translation>
+    </message>
+    <message id="pveIgnoreCertTip">
+        <source>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</source>
+        <translation>Activation déconseillée : attention aux risques de sécurité ! Si vous utilisez le certificat par défaut de PVE, vous devez activer cette option.</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Commandes personnalisées</translation>
+    </message>
+    <message id="doc">
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message id="disabled">
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="enabled">
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message id="cmd">
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message id="specifyDev">
+        <source>Specify device</source>
+        <translation>Préciser l’appareil</translation>
+    </message>
+    <message id="specifyDevTip">
+        <source>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</source>
+        <translation>Par exemple, les statistiques de trafic réseau portent par défaut sur tous les appareils. Vous pouvez indiquer ici un appareil précis.</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message id="wolTip">
+        <source>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</source>
+        <translation>Une fois WOL (Wake-on-LAN) configuré, une requête WOL est envoyée à chaque connexion au serveur.</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message id="writeScriptTip">
+        <source>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</source>
+        <translation>Après la connexion au serveur, un script sera écrit dans `~/.config/corvane` 
+ | `/tmp/corvane` pour surveiller l’état du système. Vous pouvez en examiner le contenu.</translation>
+    </message>
+    <message id="useNoPwd">
+        <source>No password will be used</source>
+        <translation>Aucun mot de passe ne sera utilisé</translation>
+    </message>
+    <message id="sameIdServerExist">
+        <source>A server with the same ID already exists</source>
+        <translation>Un serveur avec le même identifiant existe déjà</translation>
+    </message>
+    <message id="portInvalid">
+        <source>The port must be a whole number from 1 to 65535</source>
+        <translation>Le port doit être un nombre entier de 1 à 65535</translation>
+    </message>
+    <message id="cmdNameOneLine">
+        <source>A custom command name must not contain a line break</source>
+        <translation>Le nom d’une commande personnalisée ne doit pas contenir de saut de ligne</translation>
+    </message>
+    <message id="serverOrder">
+        <source>Server order</source>
+        <translation>Ordre des serveurs</translation>
+    </message>
+    <message id="serverDetailOrder">
+        <source>Detail page card order</source>
+        <translation>Ordre des cartes de la page de détails</translation>
+    </message>
+    <message id="reorderKeysTip">
+        <source>Ctrl+Up and Ctrl+Down move the selected row</source>
+        <translation>Ctrl+Haut et Ctrl+Bas déplacent la ligne sélectionnée</translation>
+    </message>
+    <message id="qrFromImageTip">
+        <source>Choose a picture of the server’s QR code.</source>
+        <translation>Choisissez une image du code QR du serveur.</translation>
+    </message>
+    <message id="pickImage">
+        <source>Choose picture</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message id="swap">
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Disque</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
 </context>
 </TS>

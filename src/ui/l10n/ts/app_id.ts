@@ -131,5 +131,195 @@
         <source>The new key was not recorded: %1</source>
         <translation>Kunci baru tidak dicatat: %1</translation>
     </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message id="example">
+        <source>Example</source>
+        <translation>Contoh</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="user">
+        <source>User</source>
+        <translation>Pengguna</translation>
+    </message>
+    <message id="tag">
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message id="autoConnect">
+        <source>Auto connect</source>
+        <translation>Sambung otomatis</translation>
+    </message>
+    <message id="keyAuth">
+        <source>Key Auth</source>
+        <translation>Autentikasi kunci</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message id="jumpServer">
+        <source>Jump server</source>
+        <translation>Server lompatan</translation>
+    </message>
+    <message id="more">
+        <source>More</source>
+        <translation>Lainnya</translation>
+    </message>
+    <message id="fallbackSshDest">
+        <source>Fallback SSH destination</source>
+        <translation>Tujuan SSH cadangan</translation>
+    </message>
+    <message id="remotePath">
+        <source>Remote path</source>
+        <translation>Jalur jarak jauh</translation>
+    </message>
+    <message id="install">
+        <source>install</source>
+        <translation>instalasi</translation>
+    </message>
+    <message id="envVars">
+        <source>Environment variable</source>
+        <translation>Variabel lingkungan</translation>
+    </message>
+    <message id="ignoreCert">
+        <source>Ignore certificate</source>
+        <translation>Abaikan sertifikat</translation>
+    </message>
+    <message id="pveIgnoreCertTip">
+        <source>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</source>
+        <translation>Tidak disarankan untuk diaktifkan, waspadai risiko keamanan! Jika Anda memakai sertifikat bawaan PVE, Anda perlu mengaktifkan opsi ini.</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Perintah khusus</translation>
+    </message>
+    <message id="doc">
+        <source>Documentation</source>
+        <translation>Dokumentasi</translation>
+    </message>
+    <message id="disabled">
+        <source>Disabled</source>
+        <translation>Nonaktif</translation>
+    </message>
+    <message id="enabled">
+        <source>Enabled</source>
+        <translation>Aktif</translation>
+    </message>
+    <message id="cmd">
+        <source>Command</source>
+        <translation>Perintah</translation>
+    </message>
+    <message id="specifyDev">
+        <source>Specify device</source>
+        <translation>Tentukan perangkat</translation>
+    </message>
+    <message id="specifyDevTip">
+        <source>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</source>
+        <translation>Misalnya, statistik lalu lintas jaringan secara bawaan mencakup semua perangkat. Anda dapat menentukan perangkat tertentu di sini.</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Suhu</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Jaringan</translation>
+    </message>
+    <message id="wolTip">
+        <source>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</source>
+        <translation>Setelah WOL (Wake-on-LAN) diatur, permintaan WOL dikirim setiap kali server disambungkan.</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>Impor</translation>
+    </message>
+    <message id="writeScriptTip">
+        <source>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</source>
+        <translation>Setelah tersambung ke server, sebuah skrip akan ditulis ke `~/.config/corvane` 
+ | `/tmp/corvane` untuk memantau status sistem. Anda dapat memeriksa isi skrip tersebut.</translation>
+    </message>
+    <message id="useNoPwd">
+        <source>No password will be used</source>
+        <translation>Tidak ada kata sandi yang akan digunakan</translation>
+    </message>
+    <message id="sameIdServerExist">
+        <source>A server with the same ID already exists</source>
+        <translation>Server dengan ID yang sama sudah ada</translation>
+    </message>
+    <message id="portInvalid">
+        <source>The port must be a whole number from 1 to 65535</source>
+        <translation>Port harus berupa bilangan bulat dari 1 sampai 65535</translation>
+    </message>
+    <message id="cmdNameOneLine">
+        <source>A custom command name must not contain a line break</source>
+        <translation>Nama perintah khusus tidak boleh berisi baris baru</translation>
+    </message>
+    <message id="serverOrder">
+        <source>Server order</source>
+        <translation>Urutan server</translation>
+    </message>
+    <message id="serverDetailOrder">
+        <source>Detail page card order</source>
+        <translation>Urutan kartu halaman detail</translation>
+    </message>
+    <message id="reorderKeysTip">
+        <source>Ctrl+Up and Ctrl+Down move the selected row</source>
+        <translation>Ctrl+Atas dan Ctrl+Bawah memindahkan baris yang dipilih</translation>
+    </message>
+    <message id="qrFromImageTip">
+        <source>Choose a picture of the server’s QR code.</source>
+        <translation>Pilih gambar kode QR server.</translation>
+    </message>
+    <message id="pickImage">
+        <source>Choose picture</source>
+        <translation>Pilih gambar</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>Memori</translation>
+    </message>
+    <message id="swap">
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensors</source>
+        <translation>Sensor</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Baterai</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,195 @@
         <source>The new key was not recorded: %1</source>
         <translation>新しい鍵は記録されませんでした: %1</translation>
     </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message id="example">
+        <source>Example</source>
+        <translation>例</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message id="user">
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message id="tag">
+        <source>Tag</source>
+        <translation>タグ</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message id="autoConnect">
+        <source>Auto connect</source>
+        <translation>自動接続</translation>
+    </message>
+    <message id="keyAuth">
+        <source>Key Auth</source>
+        <translation>鍵認証</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message id="jumpServer">
+        <source>Jump server</source>
+        <translation>踏み台サーバー</translation>
+    </message>
+    <message id="more">
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+    <message id="fallbackSshDest">
+        <source>Fallback SSH destination</source>
+        <translation>予備の SSH 接続先</translation>
+    </message>
+    <message id="remotePath">
+        <source>Remote path</source>
+        <translation>リモートパス</translation>
+    </message>
+    <message id="install">
+        <source>install</source>
+        <translation>インストール</translation>
+    </message>
+    <message id="envVars">
+        <source>Environment variable</source>
+        <translation>環境変数</translation>
+    </message>
+    <message id="ignoreCert">
+        <source>Ignore certificate</source>
+        <translation>証明書を無視</translation>
+    </message>
+    <message id="pveIgnoreCertTip">
+        <source>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</source>
+        <translation>有効にすることはお勧めしません。セキュリティ上のリスクに注意してください。PVE の既定の証明書を使っている場合は、このオプションを有効にする必要があります。</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>カスタムコマンド</translation>
+    </message>
+    <message id="doc">
+        <source>Documentation</source>
+        <translation>ドキュメント</translation>
+    </message>
+    <message id="disabled">
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message id="enabled">
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message id="cmd">
+        <source>Command</source>
+        <translation>コマンド</translation>
+    </message>
+    <message id="specifyDev">
+        <source>Specify device</source>
+        <translation>デバイスを指定</translation>
+    </message>
+    <message id="specifyDevTip">
+        <source>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</source>
+        <translation>たとえば、ネットワーク通信量の統計は既定ですべてのデバイスが対象です。ここで特定のデバイスを指定できます。</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message id="wolTip">
+        <source>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</source>
+        <translation>WOL（Wake-on-LAN）を設定すると、サーバーに接続するたびに WOL 要求が送信されます。</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message id="writeScriptTip">
+        <source>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</source>
+        <translation>サーバーに接続すると、システムの状態を監視するスクリプトが `~/.config/corvane` 
+ | `/tmp/corvane` に書き込まれます。スクリプトの内容は確認できます。</translation>
+    </message>
+    <message id="useNoPwd">
+        <source>No password will be used</source>
+        <translation>パスワードは使用されません</translation>
+    </message>
+    <message id="sameIdServerExist">
+        <source>A server with the same ID already exists</source>
+        <translation>同じ ID のサーバーが既に存在します</translation>
+    </message>
+    <message id="portInvalid">
+        <source>The port must be a whole number from 1 to 65535</source>
+        <translation>ポートは 1～65535 の整数で指定してください</translation>
+    </message>
+    <message id="cmdNameOneLine">
+        <source>A custom command name must not contain a line break</source>
+        <translation>カスタムコマンドの名前に改行を含めることはできません</translation>
+    </message>
+    <message id="serverOrder">
+        <source>Server order</source>
+        <translation>サーバーの並び順</translation>
+    </message>
+    <message id="serverDetailOrder">
+        <source>Detail page card order</source>
+        <translation>詳細ページのカードの並び順</translation>
+    </message>
+    <message id="reorderKeysTip">
+        <source>Ctrl+Up and Ctrl+Down move the selected row</source>
+        <translation>Ctrl+↑ と Ctrl+↓ で選択した行を移動します</translation>
+    </message>
+    <message id="qrFromImageTip">
+        <source>Choose a picture of the server’s QR code.</source>
+        <translation>サーバーの QR コードの画像を選んでください。</translation>
+    </message>
+    <message id="pickImage">
+        <source>Choose picture</source>
+        <translation>画像を選択</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message id="swap">
+        <source>Swap</source>
+        <translation>スワップ</translation>
+    </message>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>ディスク</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensors</source>
+        <translation>センサー</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>バッテリー</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,195 @@
         <source>The new key was not recorded: %1</source>
         <translation>De nieuwe sleutel is niet vastgelegd: %1</translation>
     </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message id="example">
+        <source>Example</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message id="user">
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message id="tag">
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message id="autoConnect">
+        <source>Auto connect</source>
+        <translation>Automatisch verbinden</translation>
+    </message>
+    <message id="keyAuth">
+        <source>Key Auth</source>
+        <translation>Sleutelauthenticatie</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message id="jumpServer">
+        <source>Jump server</source>
+        <translation>Jumpserver</translation>
+    </message>
+    <message id="more">
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message id="fallbackSshDest">
+        <source>Fallback SSH destination</source>
+        <translation>Reserve-SSH-bestemming</translation>
+    </message>
+    <message id="remotePath">
+        <source>Remote path</source>
+        <translation>Extern pad</translation>
+    </message>
+    <message id="install">
+        <source>install</source>
+        <translation>installatie</translation>
+    </message>
+    <message id="envVars">
+        <source>Environment variable</source>
+        <translation>Omgevingsvariabele</translation>
+    </message>
+    <message id="ignoreCert">
+        <source>Ignore certificate</source>
+        <translation>Certificaat negeren</translation>
+    </message>
+    <message id="pveIgnoreCertTip">
+        <source>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</source>
+        <translation>Inschakelen wordt afgeraden, let op de beveiligingsrisico’s! Gebruikt u het standaardcertificaat van PVE, dan moet u deze optie inschakelen.</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Eigen opdrachten</translation>
+    </message>
+    <message id="doc">
+        <source>Documentation</source>
+        <translation>Documentatie</translation>
+    </message>
+    <message id="disabled">
+        <source>Disabled</source>
+        <translation>Uitgeschakeld</translation>
+    </message>
+    <message id="enabled">
+        <source>Enabled</source>
+        <translation>Ingeschakeld</translation>
+    </message>
+    <message id="cmd">
+        <source>Command</source>
+        <translation>Opdracht</translation>
+    </message>
+    <message id="specifyDev">
+        <source>Specify device</source>
+        <translation>Apparaat opgeven</translation>
+    </message>
+    <message id="specifyDevTip">
+        <source>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</source>
+        <translation>Zo gelden de statistieken van het netwerkverkeer standaard voor alle apparaten. Hier kunt u een bepaald apparaat opgeven.</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Netwerk</translation>
+    </message>
+    <message id="wolTip">
+        <source>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</source>
+        <translation>Na het instellen van WOL (Wake-on-LAN) wordt bij elke verbinding met de server een WOL-verzoek verstuurd.</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message id="writeScriptTip">
+        <source>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</source>
+        <translation>Na het verbinden met de server wordt een script naar `~/.config/corvane` 
+ | `/tmp/corvane` geschreven om de systeemstatus te bewaken. U kunt de inhoud van het script nakijken.</translation>
+    </message>
+    <message id="useNoPwd">
+        <source>No password will be used</source>
+        <translation>Er wordt geen wachtwoord gebruikt</translation>
+    </message>
+    <message id="sameIdServerExist">
+        <source>A server with the same ID already exists</source>
+        <translation>Er bestaat al een server met dezelfde ID</translation>
+    </message>
+    <message id="portInvalid">
+        <source>The port must be a whole number from 1 to 65535</source>
+        <translation>De poort moet een geheel getal van 1 tot en met 65535 zijn</translation>
+    </message>
+    <message id="cmdNameOneLine">
+        <source>A custom command name must not contain a line break</source>
+        <translation>De naam van een eigen opdracht mag geen regeleinde bevatten</translation>
+    </message>
+    <message id="serverOrder">
+        <source>Server order</source>
+        <translation>Volgorde van servers</translation>
+    </message>
+    <message id="serverDetailOrder">
+        <source>Detail page card order</source>
+        <translation>Volgorde van kaarten op de detailpagina</translation>
+    </message>
+    <message id="reorderKeysTip">
+        <source>Ctrl+Up and Ctrl+Down move the selected row</source>
+        <translation>Ctrl+Omhoog en Ctrl+Omlaag verplaatsen de gekozen rij</translation>
+    </message>
+    <message id="qrFromImageTip">
+        <source>Choose a picture of the server’s QR code.</source>
+        <translation>Kies een afbeelding van de QR-code van de server.</translation>
+    </message>
+    <message id="pickImage">
+        <source>Choose picture</source>
+        <translation>Afbeelding kiezen</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>Geheugen</translation>
+    </message>
+    <message id="swap">
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Schijf</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Accu</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,195 @@
         <source>The new key was not recorded: %1</source>
         <translation>A nova chave não foi registada: %1</translation>
     </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="example">
+        <source>Example</source>
+        <translation>Exemplo</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Anfitrião</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message id="user">
+        <source>User</source>
+        <translation>Utilizador</translation>
+    </message>
+    <message id="tag">
+        <source>Tag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message id="autoConnect">
+        <source>Auto connect</source>
+        <translation>Ligar automaticamente</translation>
+    </message>
+    <message id="keyAuth">
+        <source>Key Auth</source>
+        <translation>Autenticação por chave</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message id="jumpServer">
+        <source>Jump server</source>
+        <translation>Servidor de salto</translation>
+    </message>
+    <message id="more">
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+    <message id="fallbackSshDest">
+        <source>Fallback SSH destination</source>
+        <translation>Destino SSH alternativo</translation>
+    </message>
+    <message id="remotePath">
+        <source>Remote path</source>
+        <translation>Caminho remoto</translation>
+    </message>
+    <message id="install">
+        <source>install</source>
+        <translation>instalação</translation>
+    </message>
+    <message id="envVars">
+        <source>Environment variable</source>
+        <translation>Variável de ambiente</translation>
+    </message>
+    <message id="ignoreCert">
+        <source>Ignore certificate</source>
+        <translation>Ignorar certificado</translation>
+    </message>
+    <message id="pveIgnoreCertTip">
+        <source>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</source>
+        <translation>Não é recomendado ativar; atenção aos riscos de segurança! Se estiver a usar o certificado predefinido do PVE, tem de ativar esta opção.</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Comandos personalizados</translation>
+    </message>
+    <message id="doc">
+        <source>Documentation</source>
+        <translation>Documentação</translation>
+    </message>
+    <message id="disabled">
+        <source>Disabled</source>
+        <translation>Desativado</translation>
+    </message>
+    <message id="enabled">
+        <source>Enabled</source>
+        <translation>Ativado</translation>
+    </message>
+    <message id="cmd">
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message id="specifyDev">
+        <source>Specify device</source>
+        <translation>Especificar dispositivo</translation>
+    </message>
+    <message id="specifyDevTip">
+        <source>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</source>
+        <translation>Por exemplo, as estatísticas de tráfego de rede abrangem por predefinição todos os dispositivos. Pode especificar aqui um dispositivo.</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message id="wolTip">
+        <source>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</source>
+        <translation>Depois de configurar o WOL (Wake-on-LAN), é enviado um pedido WOL sempre que a ligação ao servidor é feita.</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message id="writeScriptTip">
+        <source>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</source>
+        <translation>Depois de ligar ao servidor, será escrito um script em `~/.config/corvane` 
+ | `/tmp/corvane` para monitorizar o estado do sistema. Pode rever o conteúdo do script.</translation>
+    </message>
+    <message id="useNoPwd">
+        <source>No password will be used</source>
+        <translation>Não será usada nenhuma palavra-passe</translation>
+    </message>
+    <message id="sameIdServerExist">
+        <source>A server with the same ID already exists</source>
+        <translation>Já existe um servidor com o mesmo ID</translation>
+    </message>
+    <message id="portInvalid">
+        <source>The port must be a whole number from 1 to 65535</source>
+        <translation>A porta tem de ser um número inteiro de 1 a 65535</translation>
+    </message>
+    <message id="cmdNameOneLine">
+        <source>A custom command name must not contain a line break</source>
+        <translation>O nome de um comando personalizado não pode conter quebras de linha</translation>
+    </message>
+    <message id="serverOrder">
+        <source>Server order</source>
+        <translation>Ordem dos servidores</translation>
+    </message>
+    <message id="serverDetailOrder">
+        <source>Detail page card order</source>
+        <translation>Ordem dos cartões da página de detalhes</translation>
+    </message>
+    <message id="reorderKeysTip">
+        <source>Ctrl+Up and Ctrl+Down move the selected row</source>
+        <translation>Ctrl+Cima e Ctrl+Baixo movem a linha selecionada</translation>
+    </message>
+    <message id="qrFromImageTip">
+        <source>Choose a picture of the server’s QR code.</source>
+        <translation>Escolha uma imagem com o código QR do servidor.</translation>
+    </message>
+    <message id="pickImage">
+        <source>Choose picture</source>
+        <translation>Escolher imagem</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+    <message id="swap">
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
 </context>
 </TS>

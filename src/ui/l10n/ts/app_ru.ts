@@ -131,5 +131,195 @@
         <source>The new key was not recorded: %1</source>
         <translation>Новый ключ не сохранён: %1</translation>
     </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message id="example">
+        <source>Example</source>
+        <translation>Пример</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Хост</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message id="user">
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message id="tag">
+        <source>Tag</source>
+        <translation>Тег</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message id="autoConnect">
+        <source>Auto connect</source>
+        <translation>Подключаться автоматически</translation>
+    </message>
+    <message id="keyAuth">
+        <source>Key Auth</source>
+        <translation>Вход по ключу</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message id="jumpServer">
+        <source>Jump server</source>
+        <translation>Промежуточный сервер</translation>
+    </message>
+    <message id="more">
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message id="fallbackSshDest">
+        <source>Fallback SSH destination</source>
+        <translation>Резервный адрес SSH</translation>
+    </message>
+    <message id="remotePath">
+        <source>Remote path</source>
+        <translation>Удалённый путь</translation>
+    </message>
+    <message id="install">
+        <source>install</source>
+        <translation>установка</translation>
+    </message>
+    <message id="envVars">
+        <source>Environment variable</source>
+        <translation>Переменная окружения</translation>
+    </message>
+    <message id="ignoreCert">
+        <source>Ignore certificate</source>
+        <translation>Игнорировать сертификат</translation>
+    </message>
+    <message id="pveIgnoreCertTip">
+        <source>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</source>
+        <translation>Включать не рекомендуется — это угроза безопасности! Если вы используете стандартный сертификат PVE, эту опцию нужно включить.</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Пользовательские команды</translation>
+    </message>
+    <message id="doc">
+        <source>Documentation</source>
+        <translation>Документация</translation>
+    </message>
+    <message id="disabled">
+        <source>Disabled</source>
+        <translation>Отключено</translation>
+    </message>
+    <message id="enabled">
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message id="cmd">
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message id="specifyDev">
+        <source>Specify device</source>
+        <translation>Указать устройство</translation>
+    </message>
+    <message id="specifyDevTip">
+        <source>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</source>
+        <translation>Например, статистика сетевого трафика по умолчанию собирается по всем устройствам. Здесь можно указать конкретное устройство.</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message id="wolTip">
+        <source>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</source>
+        <translation>После настройки WOL (Wake-on-LAN) запрос WOL отправляется при каждом подключении к серверу.</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message id="writeScriptTip">
+        <source>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</source>
+        <translation>После подключения к серверу в `~/.config/corvane` 
+ | `/tmp/corvane` будет записан скрипт для наблюдения за состоянием системы. Содержимое скрипта можно просмотреть.</translation>
+    </message>
+    <message id="useNoPwd">
+        <source>No password will be used</source>
+        <translation>Пароль не будет использоваться</translation>
+    </message>
+    <message id="sameIdServerExist">
+        <source>A server with the same ID already exists</source>
+        <translation>Сервер с таким ID уже существует</translation>
+    </message>
+    <message id="portInvalid">
+        <source>The port must be a whole number from 1 to 65535</source>
+        <translation>Порт должен быть целым числом от 1 до 65535</translation>
+    </message>
+    <message id="cmdNameOneLine">
+        <source>A custom command name must not contain a line break</source>
+        <translation>Имя пользовательской команды не должно содержать перевод строки</translation>
+    </message>
+    <message id="serverOrder">
+        <source>Server order</source>
+        <translation>Порядок серверов</translation>
+    </message>
+    <message id="serverDetailOrder">
+        <source>Detail page card order</source>
+        <translation>Порядок карточек на странице сведений</translation>
+    </message>
+    <message id="reorderKeysTip">
+        <source>Ctrl+Up and Ctrl+Down move the selected row</source>
+        <translation>Ctrl+Вверх и Ctrl+Вниз перемещают выбранную строку</translation>
+    </message>
+    <message id="qrFromImageTip">
+        <source>Choose a picture of the server’s QR code.</source>
+        <translation>Выберите изображение с QR-кодом сервера.</translation>
+    </message>
+    <message id="pickImage">
+        <source>Choose picture</source>
+        <translation>Выбрать изображение</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+    <message id="swap">
+        <source>Swap</source>
+        <translation>Подкачка</translation>
+    </message>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Диск</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensors</source>
+        <translation>Датчики</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,195 @@
         <source>The new key was not recorded: %1</source>
         <translation>Yeni anahtar kaydedilmedi: %1</translation>
     </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message id="example">
+        <source>Example</source>
+        <translation>Örnek</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Sunucu adresi</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="user">
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message id="tag">
+        <source>Tag</source>
+        <translation>Etiket</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message id="autoConnect">
+        <source>Auto connect</source>
+        <translation>Otomatik bağlan</translation>
+    </message>
+    <message id="keyAuth">
+        <source>Key Auth</source>
+        <translation>Anahtarla kimlik doğrulama</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message id="jumpServer">
+        <source>Jump server</source>
+        <translation>Atlama sunucusu</translation>
+    </message>
+    <message id="more">
+        <source>More</source>
+        <translation>Daha fazla</translation>
+    </message>
+    <message id="fallbackSshDest">
+        <source>Fallback SSH destination</source>
+        <translation>Yedek SSH hedefi</translation>
+    </message>
+    <message id="remotePath">
+        <source>Remote path</source>
+        <translation>Uzak yol</translation>
+    </message>
+    <message id="install">
+        <source>install</source>
+        <translation>kurulum</translation>
+    </message>
+    <message id="envVars">
+        <source>Environment variable</source>
+        <translation>Ortam değişkeni</translation>
+    </message>
+    <message id="ignoreCert">
+        <source>Ignore certificate</source>
+        <translation>Sertifikayı yok say</translation>
+    </message>
+    <message id="pveIgnoreCertTip">
+        <source>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</source>
+        <translation>Etkinleştirilmesi önerilmez, güvenlik risklerine dikkat edin! PVE’nin varsayılan sertifikasını kullanıyorsanız bu seçeneği etkinleştirmeniz gerekir.</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Özel komutlar</translation>
+    </message>
+    <message id="doc">
+        <source>Documentation</source>
+        <translation>Belgeler</translation>
+    </message>
+    <message id="disabled">
+        <source>Disabled</source>
+        <translation>Devre dışı</translation>
+    </message>
+    <message id="enabled">
+        <source>Enabled</source>
+        <translation>Etkin</translation>
+    </message>
+    <message id="cmd">
+        <source>Command</source>
+        <translation>Komut</translation>
+    </message>
+    <message id="specifyDev">
+        <source>Specify device</source>
+        <translation>Aygıtı belirt</translation>
+    </message>
+    <message id="specifyDevTip">
+        <source>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</source>
+        <translation>Örneğin ağ trafiği istatistikleri varsayılan olarak tüm aygıtları kapsar. Burada belirli bir aygıt belirtebilirsiniz.</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Sıcaklık</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Ağ</translation>
+    </message>
+    <message id="wolTip">
+        <source>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</source>
+        <translation>WOL (Wake-on-LAN) ayarlandıktan sonra sunucuya her bağlanıldığında bir WOL isteği gönderilir.</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>İçe aktar</translation>
+    </message>
+    <message id="writeScriptTip">
+        <source>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</source>
+        <translation>Sunucuya bağlandıktan sonra sistem durumunu izlemek için `~/.config/corvane` 
+ | `/tmp/corvane` konumuna bir betik yazılır. Betiğin içeriğini inceleyebilirsiniz.</translation>
+    </message>
+    <message id="useNoPwd">
+        <source>No password will be used</source>
+        <translation>Parola kullanılmayacak</translation>
+    </message>
+    <message id="sameIdServerExist">
+        <source>A server with the same ID already exists</source>
+        <translation>Aynı kimliğe sahip bir sunucu zaten var</translation>
+    </message>
+    <message id="portInvalid">
+        <source>The port must be a whole number from 1 to 65535</source>
+        <translation>Port 1 ile 65535 arasında bir tam sayı olmalıdır</translation>
+    </message>
+    <message id="cmdNameOneLine">
+        <source>A custom command name must not contain a line break</source>
+        <translation>Özel komut adı satır sonu içeremez</translation>
+    </message>
+    <message id="serverOrder">
+        <source>Server order</source>
+        <translation>Sunucu sırası</translation>
+    </message>
+    <message id="serverDetailOrder">
+        <source>Detail page card order</source>
+        <translation>Ayrıntı sayfası kart sırası</translation>
+    </message>
+    <message id="reorderKeysTip">
+        <source>Ctrl+Up and Ctrl+Down move the selected row</source>
+        <translation>Ctrl+Yukarı ve Ctrl+Aşağı seçili satırı taşır</translation>
+    </message>
+    <message id="qrFromImageTip">
+        <source>Choose a picture of the server’s QR code.</source>
+        <translation>Sunucunun QR kodunu içeren bir resim seçin.</translation>
+    </message>
+    <message id="pickImage">
+        <source>Choose picture</source>
+        <translation>Resim seç</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>Bellek</translation>
+    </message>
+    <message id="swap">
+        <source>Swap</source>
+        <translation>Takas</translation>
+    </message>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensors</source>
+        <translation>Sensörler</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Pil</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,195 @@
         <source>The new key was not recorded: %1</source>
         <translation>Новий ключ не збережено: %1</translation>
     </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Редагувати</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message id="example">
+        <source>Example</source>
+        <translation>Приклад</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Хост</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message id="user">
+        <source>User</source>
+        <translation>Користувач</translation>
+    </message>
+    <message id="tag">
+        <source>Tag</source>
+        <translation>Тег</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Додати</translation>
+    </message>
+    <message id="autoConnect">
+        <source>Auto connect</source>
+        <translation>Підключатися автоматично</translation>
+    </message>
+    <message id="keyAuth">
+        <source>Key Auth</source>
+        <translation>Вхід за ключем</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message id="jumpServer">
+        <source>Jump server</source>
+        <translation>Проміжний сервер</translation>
+    </message>
+    <message id="more">
+        <source>More</source>
+        <translation>Більше</translation>
+    </message>
+    <message id="fallbackSshDest">
+        <source>Fallback SSH destination</source>
+        <translation>Резервна адреса SSH</translation>
+    </message>
+    <message id="remotePath">
+        <source>Remote path</source>
+        <translation>Віддалений шлях</translation>
+    </message>
+    <message id="install">
+        <source>install</source>
+        <translation>встановлення</translation>
+    </message>
+    <message id="envVars">
+        <source>Environment variable</source>
+        <translation>Змінна середовища</translation>
+    </message>
+    <message id="ignoreCert">
+        <source>Ignore certificate</source>
+        <translation>Ігнорувати сертифікат</translation>
+    </message>
+    <message id="pveIgnoreCertTip">
+        <source>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</source>
+        <translation>Вмикати не рекомендується — це загроза безпеці! Якщо ви використовуєте стандартний сертифікат PVE, цю опцію потрібно ввімкнути.</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Власні команди</translation>
+    </message>
+    <message id="doc">
+        <source>Documentation</source>
+        <translation>Документація</translation>
+    </message>
+    <message id="disabled">
+        <source>Disabled</source>
+        <translation>Вимкнено</translation>
+    </message>
+    <message id="enabled">
+        <source>Enabled</source>
+        <translation>Увімкнено</translation>
+    </message>
+    <message id="cmd">
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message id="specifyDev">
+        <source>Specify device</source>
+        <translation>Вказати пристрій</translation>
+    </message>
+    <message id="specifyDevTip">
+        <source>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</source>
+        <translation>Наприклад, статистика мережевого трафіку типово охоплює всі пристрої. Тут можна вказати конкретний пристрій.</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Мережа</translation>
+    </message>
+    <message id="wolTip">
+        <source>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</source>
+        <translation>Після налаштування WOL (Wake-on-LAN) запит WOL надсилається під час кожного підключення до сервера.</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>Імпорт</translation>
+    </message>
+    <message id="writeScriptTip">
+        <source>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</source>
+        <translation>Після підключення до сервера до `~/.config/corvane` 
+ | `/tmp/corvane` буде записано скрипт для стеження за станом системи. Вміст скрипта можна переглянути.</translation>
+    </message>
+    <message id="useNoPwd">
+        <source>No password will be used</source>
+        <translation>Пароль не використовуватиметься</translation>
+    </message>
+    <message id="sameIdServerExist">
+        <source>A server with the same ID already exists</source>
+        <translation>Сервер із таким ID уже існує</translation>
+    </message>
+    <message id="portInvalid">
+        <source>The port must be a whole number from 1 to 65535</source>
+        <translation>Порт має бути цілим числом від 1 до 65535</translation>
+    </message>
+    <message id="cmdNameOneLine">
+        <source>A custom command name must not contain a line break</source>
+        <translation>Назва власної команди не може містити розрив рядка</translation>
+    </message>
+    <message id="serverOrder">
+        <source>Server order</source>
+        <translation>Порядок серверів</translation>
+    </message>
+    <message id="serverDetailOrder">
+        <source>Detail page card order</source>
+        <translation>Порядок карток на сторінці відомостей</translation>
+    </message>
+    <message id="reorderKeysTip">
+        <source>Ctrl+Up and Ctrl+Down move the selected row</source>
+        <translation>Ctrl+Вгору і Ctrl+Вниз переміщують вибраний рядок</translation>
+    </message>
+    <message id="qrFromImageTip">
+        <source>Choose a picture of the server’s QR code.</source>
+        <translation>Виберіть зображення з QR-кодом сервера.</translation>
+    </message>
+    <message id="pickImage">
+        <source>Choose picture</source>
+        <translation>Вибрати зображення</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>Пам’ять</translation>
+    </message>
+    <message id="swap">
+        <source>Swap</source>
+        <translation>Підкачка</translation>
+    </message>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Диск</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensors</source>
+        <translation>Датчики</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,195 @@
         <source>The new key was not recorded: %1</source>
         <translation>未记录新密钥：%1</translation>
     </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="example">
+        <source>Example</source>
+        <translation>示例</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message id="user">
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message id="tag">
+        <source>Tag</source>
+        <translation>标签</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message id="autoConnect">
+        <source>Auto connect</source>
+        <translation>自动连接</translation>
+    </message>
+    <message id="keyAuth">
+        <source>Key Auth</source>
+        <translation>密钥认证</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message id="jumpServer">
+        <source>Jump server</source>
+        <translation>跳板服务器</translation>
+    </message>
+    <message id="more">
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message id="fallbackSshDest">
+        <source>Fallback SSH destination</source>
+        <translation>备用 SSH 目标</translation>
+    </message>
+    <message id="remotePath">
+        <source>Remote path</source>
+        <translation>远程路径</translation>
+    </message>
+    <message id="install">
+        <source>install</source>
+        <translation>安装</translation>
+    </message>
+    <message id="envVars">
+        <source>Environment variable</source>
+        <translation>环境变量</translation>
+    </message>
+    <message id="ignoreCert">
+        <source>Ignore certificate</source>
+        <translation>忽略证书</translation>
+    </message>
+    <message id="pveIgnoreCertTip">
+        <source>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</source>
+        <translation>不建议开启，注意安全风险！如果你使用的是 PVE 的默认证书，则需要开启此选项。</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>自定义命令</translation>
+    </message>
+    <message id="doc">
+        <source>Documentation</source>
+        <translation>文档</translation>
+    </message>
+    <message id="disabled">
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+    <message id="enabled">
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message id="cmd">
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message id="specifyDev">
+        <source>Specify device</source>
+        <translation>指定设备</translation>
+    </message>
+    <message id="specifyDevTip">
+        <source>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</source>
+        <translation>例如，网络流量统计默认针对所有设备。你可以在这里指定某个设备。</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message id="wolTip">
+        <source>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</source>
+        <translation>配置 WOL（网络唤醒）后，每次连接服务器时都会发送 WOL 请求。</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message id="writeScriptTip">
+        <source>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</source>
+        <translation>连接服务器后，会向 `~/.config/corvane` 
+ | `/tmp/corvane` 写入一个脚本，用于监控系统状态。你可以查看脚本内容。</translation>
+    </message>
+    <message id="useNoPwd">
+        <source>No password will be used</source>
+        <translation>将不使用密码</translation>
+    </message>
+    <message id="sameIdServerExist">
+        <source>A server with the same ID already exists</source>
+        <translation>已存在相同 ID 的服务器</translation>
+    </message>
+    <message id="portInvalid">
+        <source>The port must be a whole number from 1 to 65535</source>
+        <translation>端口必须是 1 到 65535 之间的整数</translation>
+    </message>
+    <message id="cmdNameOneLine">
+        <source>A custom command name must not contain a line break</source>
+        <translation>自定义命令的名称不能包含换行符</translation>
+    </message>
+    <message id="serverOrder">
+        <source>Server order</source>
+        <translation>服务器排序</translation>
+    </message>
+    <message id="serverDetailOrder">
+        <source>Detail page card order</source>
+        <translation>详情页卡片排序</translation>
+    </message>
+    <message id="reorderKeysTip">
+        <source>Ctrl+Up and Ctrl+Down move the selected row</source>
+        <translation>Ctrl+上 和 Ctrl+下 可移动所选行</translation>
+    </message>
+    <message id="qrFromImageTip">
+        <source>Choose a picture of the server’s QR code.</source>
+        <translation>选择服务器二维码的图片。</translation>
+    </message>
+    <message id="pickImage">
+        <source>Choose picture</source>
+        <translation>选择图片</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>内存</translation>
+    </message>
+    <message id="swap">
+        <source>Swap</source>
+        <translation>交换分区</translation>
+    </message>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>磁盘</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensors</source>
+        <translation>传感器</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>电池</translation>
+    </message>
 </context>
 </TS>

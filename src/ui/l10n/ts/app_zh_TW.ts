@@ -131,5 +131,195 @@
         <source>The new key was not recorded: %1</source>
         <translation>未記錄新金鑰：%1</translation>
     </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message id="example">
+        <source>Example</source>
+        <translation>範例</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>主機</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>連接埠</translation>
+    </message>
+    <message id="user">
+        <source>User</source>
+        <translation>使用者</translation>
+    </message>
+    <message id="tag">
+        <source>Tag</source>
+        <translation>標籤</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message id="autoConnect">
+        <source>Auto connect</source>
+        <translation>自動連線</translation>
+    </message>
+    <message id="keyAuth">
+        <source>Key Auth</source>
+        <translation>金鑰驗證</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>系統</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message id="jumpServer">
+        <source>Jump server</source>
+        <translation>跳板伺服器</translation>
+    </message>
+    <message id="more">
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message id="fallbackSshDest">
+        <source>Fallback SSH destination</source>
+        <translation>備用 SSH 目標</translation>
+    </message>
+    <message id="remotePath">
+        <source>Remote path</source>
+        <translation>遠端路徑</translation>
+    </message>
+    <message id="install">
+        <source>install</source>
+        <translation>安裝</translation>
+    </message>
+    <message id="envVars">
+        <source>Environment variable</source>
+        <translation>環境變數</translation>
+    </message>
+    <message id="ignoreCert">
+        <source>Ignore certificate</source>
+        <translation>忽略憑證</translation>
+    </message>
+    <message id="pveIgnoreCertTip">
+        <source>Not recommended to enable, beware of security risks! If you are using the default certificate from PVE, you need to enable this option.</source>
+        <translation>不建議開啟，請注意安全風險！如果你使用的是 PVE 的預設憑證，則需要開啟此選項。</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>自訂指令</translation>
+    </message>
+    <message id="doc">
+        <source>Documentation</source>
+        <translation>文件</translation>
+    </message>
+    <message id="disabled">
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+    <message id="enabled">
+        <source>Enabled</source>
+        <translation>已啟用</translation>
+    </message>
+    <message id="cmd">
+        <source>Command</source>
+        <translation>指令</translation>
+    </message>
+    <message id="specifyDev">
+        <source>Specify device</source>
+        <translation>指定裝置</translation>
+    </message>
+    <message id="specifyDevTip">
+        <source>For example, network traffic statistics are by default for all devices. You can specify a particular device here.</source>
+        <translation>例如，網路流量統計預設針對所有裝置。你可以在這裡指定某個裝置。</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+    <message id="wolTip">
+        <source>After configuring WOL (Wake-on-LAN), a WOL request is sent each time the server is connected.</source>
+        <translation>設定 WOL（網路喚醒）後，每次連線伺服器時都會傳送 WOL 請求。</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message id="writeScriptTip">
+        <source>After connecting to the server, a script will be written to `~/.config/corvane` 
+ | `/tmp/corvane` to monitor the system status. You can review the script content.</source>
+        <translation>連線伺服器後，會向 `~/.config/corvane` 
+ | `/tmp/corvane` 寫入一個腳本，用於監控系統狀態。你可以檢視腳本內容。</translation>
+    </message>
+    <message id="useNoPwd">
+        <source>No password will be used</source>
+        <translation>將不使用密碼</translation>
+    </message>
+    <message id="sameIdServerExist">
+        <source>A server with the same ID already exists</source>
+        <translation>已存在相同 ID 的伺服器</translation>
+    </message>
+    <message id="portInvalid">
+        <source>The port must be a whole number from 1 to 65535</source>
+        <translation>連接埠必須是 1 到 65535 之間的整數</translation>
+    </message>
+    <message id="cmdNameOneLine">
+        <source>A custom command name must not contain a line break</source>
+        <translation>自訂指令的名稱不能包含換行符號</translation>
+    </message>
+    <message id="serverOrder">
+        <source>Server order</source>
+        <translation>伺服器排序</translation>
+    </message>
+    <message id="serverDetailOrder">
+        <source>Detail page card order</source>
+        <translation>詳細頁卡片排序</translation>
+    </message>
+    <message id="reorderKeysTip">
+        <source>Ctrl+Up and Ctrl+Down move the selected row</source>
+        <translation>Ctrl+上 和 Ctrl+下 可移動所選列</translation>
+    </message>
+    <message id="qrFromImageTip">
+        <source>Choose a picture of the server’s QR code.</source>
+        <translation>選擇伺服器 QR 碼的圖片。</translation>
+    </message>
+    <message id="pickImage">
+        <source>Choose picture</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>記憶體</translation>
+    </message>
+    <message id="swap">
+        <source>Swap</source>
+        <translation>交換空間</translation>
+    </message>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>磁碟</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensors</source>
+        <translation>感測器</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>電池</translation>
+    </message>
 </context>
 </TS>
