@@ -194,6 +194,45 @@ double sshdCpuBetween(const std::map<pid_t, double>& before, const std::map<pid_
     return sum;
 }
 
+// CPU of our own threads by kind: the UI thread, the SSH event threads, and
+// the rest. A thread that ends inside the measured time takes its CPU with
+// it: the caller counts what is missing from the total as the rest.
+enum class ThreadKind { ui, sshEvents, other };
+
+std::map<pid_t, std::pair<ThreadKind, double>> ownThreadTimes() {
+    std::map<pid_t, std::pair<ThreadKind, double>> out;
+    const double tick = static_cast<double>(::sysconf(_SC_CLK_TCK));
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        const pid_t tid = static_cast<pid_t>(std::stol(entry.path().filename().string()));
+        std::string comm = readProcFile((entry.path() / "comm").string());
+        if (!comm.empty() && comm.back() == '\n') comm.pop_back();
+        const std::string stat = readProcFile((entry.path() / "stat").string());
+        const auto close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(stat.substr(close + 2));
+        std::string field;
+        double cpu = 0;
+        for (int i = 3; i <= 15 && rest >> field; ++i)
+            if (i >= 14) cpu += std::stod(field) / tick;
+        const ThreadKind kind = tid == ::getpid()      ? ThreadKind::ui
+                                : comm == "ssh-events" ? ThreadKind::sshEvents
+                                                       : ThreadKind::other;
+        out[tid] = {kind, cpu};
+    }
+    return out;
+}
+
+// Seconds of CPU per kind between two scans.
+std::map<ThreadKind, double> threadCpuBetween(const std::map<pid_t, std::pair<ThreadKind, double>>& before,
+                                              const std::map<pid_t, std::pair<ThreadKind, double>>& after) {
+    std::map<ThreadKind, double> out;
+    for (const auto& [tid, t] : after) {
+        auto it = before.find(tid);
+        out[t.first] += it == before.end() ? t.second : t.second - it->second.second;
+    }
+    return out;
+}
+
 // Busy share of all cores, from /proc/stat: {busy, total} jiffies.
 std::pair<double, double> machineJiffies() {
     std::ifstream in("/proc/stat");
@@ -454,6 +493,7 @@ void BM_Monitor(benchmark::State& state) {
             break;
         }
         double cpuStart = 0, cpuEnd = 0;
+        std::map<pid_t, std::pair<ThreadKind, double>> threadsStart, threadsEnd;
         std::future<std::pair<std::map<pid_t, double>, double>> sshdStartScan;
         std::map<pid_t, double> sshdEnd;
         double minGapMs = 1e9, maxGapMs = 0;
@@ -475,6 +515,7 @@ void BM_Monitor(benchmark::State& state) {
             if (tickNo == 1) {
                 counting = true;
                 machineStart = machineJiffies();
+                threadsStart = ownThreadTimes();
                 cpuStart = cpuSeconds(RUSAGE_SELF);
                 // The scan of /proc runs beside the loop, and its own CPU is
                 // taken off ours.
@@ -495,6 +536,7 @@ void BM_Monitor(benchmark::State& state) {
             if (ticks.windows == std::max(1, windowsWanted / 4)) quarter = s;
             if (ticks.windows == windowsWanted) {
                 cpuEnd = cpuSeconds(RUSAGE_SELF);
+                threadsEnd = ownThreadTimes();
                 sshdEnd = sshdTreeTimes();
                 machineEnd = machineJiffies();
                 wallEnd = now;
@@ -556,6 +598,18 @@ void BM_Monitor(benchmark::State& state) {
         state.counters["connections"] = ssh::SSHClient::liveConnectionCount();
         state.counters["warnings"] = warnings.count;
         state.counters["idle_cpu_pct_core"] = 100.0 * idleCpu / (2 * intervalSeconds);
+        // Where the CPU per refresh goes: the UI thread, the SSH event
+        // threads, and the rest (mostly the parsing workers, which end when
+        // idle for a second and so cannot be read at the end one by one). The
+        // /proc file's clock ticks make these coarser than the total.
+        {
+            auto byKind = threadCpuBetween(threadsStart, threadsEnd);
+            const double perRefresh = ticks.finished ? 1e6 / static_cast<double>(ticks.finished) : 0;
+            const double ui = byKind[ThreadKind::ui], events = byKind[ThreadKind::sshEvents];
+            state.counters["ui_us_per_refresh"] = perRefresh * ui;
+            state.counters["ssh_us_per_refresh"] = perRefresh * events;
+            state.counters["rest_us_per_refresh"] = perRefresh * std::max(0.0, cpu - ui - events);
+        }
         state.counters["sshd_cpu_pct_core"] =
             wall > 0 ? 100.0 * sshdCpuBetween(sshdStart, sshdEnd) / wall : 0;
         const double machineTotal = machineEnd.second - machineStart.second;

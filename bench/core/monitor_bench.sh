@@ -98,6 +98,9 @@ if pairs:
             i, real["cpu_us_per_refresh"], real["updates_finished"], real["expected_updates"],
             replay["cpu_us_per_refresh"], replay["updates_finished"], replay["expected_updates"], ratio, full,
             real["sshd_cpu_pct_core"], real["machine_busy_pct"]))
+        where = lambda b: "/".join("%.0f" % b.get(k + "_us_per_refresh", 0) for k in ("ui", "ssh", "rest"))
+        print(f"     us per refresh by thread, UI / SSH event threads / parse workers and the rest: real {where(real)}, "
+              f"replayed {where(replay)}")
         if real["updates_failed"] or real["warnings"] or replay["updates_failed"] or replay["warnings"]:
             print(f"     failed updates {real['updates_failed']:.0f}/{replay['updates_failed']:.0f}, "
                   f"warnings {real['warnings']:.0f}/{replay['warnings']:.0f} (real/replay)")
@@ -105,7 +108,8 @@ if pairs:
     ok = lambda c: "met" if c else "MISSED"
     print(f"  median ratio real / replayed: {med(ratios):.2f} (goal at most 1.3: {ok(med(ratios) <= 1.3)})")
     print(f"  real script, CPU per refresh per server, as % of one core at 200 servers: {med(fulls):.2f} % "
-          f"(goal under 3 %: {ok(med(fulls) < 3)})")
+          f"(goal under 3 %, i.e. at most 450 us per refresh: {ok(med(fulls) < 3)})")
+    print(f"  replayed, the same: {med(r['cpu_us_per_refresh'] for _, r in pairs) * 200 / 3 / 1e4:.2f} %")
 head = ("servers", "mode", "refreshed", "ticks ok", "pass max", "us/refresh", "% core", "% @full",
         "idle %", "peak RSS", "RSS q1->end", "threads", "sshd %", "busy %", "load")
 print("%7s %6s %11s %8s %9s %10s %6s %7s %6s %8s %13s %7s %6s %6s %5s" % head)

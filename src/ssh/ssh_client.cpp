@@ -250,7 +250,11 @@ public:
         for (EventThread* t : registry())
             t->wake();
     }
+    // A burst of requests (a refresh posts to every connection at once)
+    // writes the pipe once: whoever finds a wake-up already pending leaves
+    // it to the thread, which clears the flag before it looks at the work.
     void wake() {
+        if (wakePending_.exchange(true, std::memory_order_acq_rel)) return;
         char c = 1;
         [[maybe_unused]] auto n = ::write(wakeWrite_, &c, 1);
     }
@@ -270,6 +274,7 @@ private:
 
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
+    std::atomic<bool> wakePending_{false};
     int places_ = 0; // guarded by registryMutex()
     std::mutex mu_;
     std::vector<std::shared_ptr<Connection>> incoming_;
@@ -1215,6 +1220,9 @@ void EventThread::run() {
     std::vector<std::size_t> firstFd; // per connection: its first entry in fds
     Clock::time_point lastFullPass = Clock::now();
     for (;;) {
+        // Work queued from here on writes the pipe again; what was queued
+        // before is seen below (the exchange pairs with the wakers' own).
+        wakePending_.exchange(false, std::memory_order_acq_rel);
         std::vector<std::shared_ptr<Connection>> arrived;
         {
             std::lock_guard l(mu_);

@@ -1,6 +1,7 @@
 #include "core/server/server_provider.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPromise>
 #include <QThread>
 #include <QTimer>
@@ -208,6 +209,7 @@ private:
     void finish() {
         if (finished_) return;
         finished_ = true;
+        dropDeadline();
         auto self = shared_from_this(); // an observer may drop the last other owner
         promise_.finish();
         for (auto& fn : std::exchange(onFinished_, {}))
@@ -236,18 +238,42 @@ private:
     // nothing: without a deadline it would stay `finished` with its old
     // figures for ever. Arming the next step (or finishing) retires the
     // previous deadline.
+    //
+    // One timer per run, stopped when the run ends: nearly every step ends
+    // well inside its deadline, and a timer left to fire for nothing would
+    // wake the UI thread once more for every update.
     void armDeadline(Step step) {
-        const int armed = ++armedStep_;
-        const std::chrono::milliseconds limit = p_.stepDeadline();
-        // A coarse timer may fire 5 % early; the error says "more than N s".
-        QTimer::singleShot(limit, Qt::PreciseTimer, &p_, [weak = weak_from_this(), armed, step, limit] {
-            auto self = weak.lock();
-            if (!self || self->finished_ || self->armedStep_ != armed) return;
-            self->guarded([&] {
-                if (!self->stillOurs()) return self->finish();
-                self->timedOut(step, limit);
+        deadlineStep_ = step;
+        deadlineLimit_ = p_.stepDeadline();
+        if (!deadline_) {
+            deadline_ = new QTimer(&p_);
+            deadline_->setSingleShot(true);
+            // A coarse timer may fire 5 % early; the error says "more than N s".
+            deadline_->setTimerType(Qt::PreciseTimer);
+            QObject::connect(deadline_, &QTimer::timeout, &p_, [weak = weak_from_this()] {
+                auto self = weak.lock();
+                if (!self || self->finished_) return;
+                self->inDeadline_ = true;
+                self->guarded([&] {
+                    if (!self->stillOurs()) return self->finish();
+                    self->timedOut(self->deadlineStep_, self->deadlineLimit_);
+                });
+                self->inDeadline_ = false;
             });
-        });
+        }
+        deadline_->start(deadlineLimit_); // restarting retires the previous step's deadline
+    }
+
+    void dropDeadline() {
+        if (!deadline_) return;
+        deadline_->stop();
+        // Its own timeout slot may be what ends the run.
+        if (inDeadline_) {
+            deadline_->deleteLater();
+        } else {
+            delete deadline_.data();
+        }
+        deadline_ = nullptr;
     }
 
     // Counted against the retry limit like any failed fetch. The connection
@@ -513,7 +539,10 @@ private:
     QElapsedTimer elapsed_;
     bool installRetried_ = false;
     bool finished_ = false;
-    int armedStep_ = 0; // the deadline in force; earlier ones are stale
+    QPointer<QTimer> deadline_; // owned by the provider, deleted when the run ends
+    Step deadlineStep_ = Step::fetch;
+    std::chrono::milliseconds deadlineLimit_{0};
+    bool inDeadline_ = false;
     std::vector<std::function<void()>> onFinished_;
 };
 
