@@ -130,6 +130,65 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>The new key was not recorded: %1</translation>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>See error</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>Suspend</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>Shutdown</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>The suspend function requires root permission and systemd support.</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,65 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>La nouvelle clé n'a pas été enregistrée : %1</translation>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>Voir l’erreur</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Écriture</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>Mettre en veille</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>La mise en veille nécessite les droits root et systemd.</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
     </message>
 </context>
 </TS>

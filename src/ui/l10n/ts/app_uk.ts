@@ -130,6 +130,65 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>Новий ключ не збережено: %1</translation>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>Переглянути помилку</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Додати</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Усі</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>З’єднання</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Читання</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Запис</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>Призупинити</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>Перезавантажити</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Редагувати</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>Для призупинення потрібні права root і підтримка systemd.</translation>
+    </message>
+    <message id="mem">
+        <source>Memory</source>
+        <translation>Пам’ять</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Оновити</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Під’єднати</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>Від’єднати</translation>
     </message>
 </context>
 </TS>
