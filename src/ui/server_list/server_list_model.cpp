@@ -18,7 +18,7 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-std::string tr(const char* id) {
+std::string textOf(const char* id) {
     return qtTrId(id).toStdString();
 }
 
@@ -244,14 +244,15 @@ void ServerListModel::screenLaidOut() {
 QString ServerListModel::description(const Server& server, const std::string& id) const {
     const auto& status = server.status;
     QString text = qs(std::string(serverConnName(server.conn)));
-    const std::string st = ServerCardText::statusText(server, {tr("viewErr"), tr("fail"), tr("empty")});
+    const std::string st =
+        ServerCardText::statusText(server, {textOf("viewErr"), textOf("fail"), textOf("empty")});
     if (!st.empty()) text += QStringLiteral(", ") + qs(st);
     if (server.conn == ServerConn::finished) {
         text += QStringLiteral(", CPU %1%, %2 %3%")
                     .arg(finiteOr0(status.cpu.usedPercent()), 0, 'f', 1)
                     .arg(qtTrId("mem"))
                     .arg(finiteOr0(status.mem.usedPercent() * 100), 0, 'f', 1);
-        const auto [up, down] = buildNetView(netViewOf(id), status, {}, tr("conn"), tr("fail"));
+        const auto [up, down] = buildNetView(netViewOf(id), status, {}, textOf("conn"), textOf("fail"));
         Q_UNUSED(down);
         text += QStringLiteral(", ") + qs(up).replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
@@ -276,25 +277,25 @@ QVariant ServerListModel::data(const QModelIndex& index, int role) const {
     case StateNameRole:
         return qs(std::string(serverConnName(server->conn)));
     case StatusTextRole:
-        return qs(ServerCardText::statusText(*server, {tr("viewErr"), tr("fail"), tr("empty")}));
+        return qs(ServerCardText::statusText(*server, {textOf("viewErr"), textOf("fail"), textOf("empty")}));
     case HasErrorRole:
         return status.err.has_value();
     case ErrorBodyRole:
         if (!status.err) return QString();
-        return qs(ServerCardText::errorBody(*status.err, tr("unknown"),
-                                            [](const std::string& key) { return tr(key.c_str()); }));
+        return qs(ServerCardText::errorBody(*status.err, textOf("unknown"),
+                                            [](const std::string& key) { return textOf(key.c_str()); }));
     case CpuRole:
         return finiteOr0(status.cpu.usedPercent());
     case MemRole:
         return finiteOr0(status.mem.usedPercent() * 100);
     case NetUpperRole:
     case NetLowerRole: {
-        const auto lines = buildNetView(netViewOf(id), status, netDev(), tr("conn"), tr("fail"));
+        const auto lines = buildNetView(netViewOf(id), status, netDev(), textOf("conn"), textOf("fail"));
         return qs(role == NetUpperRole ? lines.first : lines.second);
     }
     case DiskUpperRole:
     case DiskLowerRole: {
-        const auto lines = ServerCardText::diskLines(status, diskIOOf(id), tr("read"), tr("write"));
+        const auto lines = ServerCardText::diskLines(status, diskIOOf(id), textOf("read"), textOf("write"));
         return qs(role == DiskUpperRole ? lines.first : lines.second);
     }
     case FlipRole:

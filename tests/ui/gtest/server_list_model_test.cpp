@@ -17,6 +17,7 @@
 #include "fixtures/test_paths.h"
 #include "ssh/try_limiter.h"
 #include "status/metrics/size_format.h"
+#include "ui/l10n/translations.h"
 #include "ui/server_list/server_card_text.h"
 #include "ui/server_list/server_column_model.h"
 #include "ui/server_list/server_list_model.h"
@@ -36,7 +37,7 @@ std::string corpus(const std::string& name) {
 }
 
 // The status after these outputs, one refresh each.
-ServerStatus parsed(std::initializer_list<std::string> outputs, OrderedTextMap custom = {}) {
+ServerStatus parsed(const std::vector<std::string>& outputs, const OrderedTextMap& custom = {}) {
     ServerStatus st = InitStatus::status();
     for (const auto& name : outputs) {
         std::string text = corpus(name);
@@ -99,6 +100,7 @@ protected:
         return model->get(QString::fromStdString(id), QString::fromLatin1(name)).toString();
     }
 
+    ui::Translations translations; // the English texts
     QTemporaryDir khDir;
     std::unique_ptr<ServerProvider> provider;
     std::unique_ptr<ServerListModel> model;
@@ -161,8 +163,7 @@ TEST_F(ServerListModelTest, StatusTextFollowsErrorStateTemperatureAndUptime) {
     load(records);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& c = cases[i];
-        ServerStatus st =
-            c.outputs.empty() ? InitStatus::status() : parsed({c.outputs.begin(), c.outputs.end()}, c.custom);
+        ServerStatus st = c.outputs.empty() ? InitStatus::status() : parsed(c.outputs, c.custom);
         if (c.withError) st.err = StatusErr{"connect", "refused"};
         const std::string id = "s" + std::to_string(i);
         set(id, c.conn, st);
@@ -211,7 +212,7 @@ TEST_F(ServerListModelTest, NetFigureCyclesFromTheDefaultSpeedThroughTrafficAndC
     withDev.custom = ServerCustom{};
     withDev.custom->netDev = "lo";
     provider->pick("a")->mutableValue().spi = withDev;
-    EXPECT_EQ(role("a", "netUpper").toStdString(), "↓:\n" + st.netSpeed.speedIn("lo"));
+    EXPECT_EQ(role("a", "netUpper").toStdString(), "↓:\n" + st.netSpeed.sizeIn("lo")); // traffic now
 }
 
 TEST_F(ServerListModelTest, DiskFigureShowsRatesOrAmountsAndTogglesOnTap) {
@@ -325,7 +326,7 @@ TEST_F(ServerListModelTest, RefreshControlRetriesPastTheRetryLimit) {
         awaitFuture(provider->refresh(provider->pick("a")->value().spi));
     ASSERT_EQ(provider->pick("a")->value().conn, ServerConn::failed);
     ASSERT_FALSE(ssh::TryLimiter::canTry("a"));
-    EXPECT_EQ(role("a", "statusText"), "See error");
+    EXPECT_EQ(role("a", "statusText").toStdString(), "See error");
 
     std::vector<ServerConn> seen;
     provider->pick("a")->addListener([&] { seen.push_back(provider->pick("a")->value().conn); });

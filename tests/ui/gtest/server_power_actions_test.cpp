@@ -26,6 +26,7 @@
 #include "ssh/password_prompt.h"
 #include "ssh/try_limiter.h"
 #include "ui/dialog/dialog_service.h"
+#include "ui/l10n/translations.h"
 #include "ui/server_list/server_power_actions.h"
 
 namespace corvane::test {
@@ -66,20 +67,13 @@ protected:
         for (const char* cmd : {"systemctl", "shutdown", "reboot"})
             writeExecutable(bin + "/" + cmd,
                             "#!/bin/sh\necho \"" + std::string(cmd) + " $*\" >> '" + calls + "'\n");
-        // sudo -S as the real one behaves towards the caller: the prompt on
-        // standard error, the password from standard input, then the command
-        // (found on the same PATH, so the fakes above).
+        // sudo as a rule without a password has it (the status script sends
+        // its standard error to /dev/null, so a password prompt could not
+        // reach the app): write down the call, then run the command found on
+        // the same PATH, so one of the fakes above.
+        writeExecutable(bin + "/sudo", "#!/bin/sh\n[ \"$1\" = -S ] && shift\necho \"sudo $*\" >> '" + calls +
+                                           "'\nexec \"$@\"\n");
         const std::string pwd = SshdFixture::users().password.password;
-        writeExecutable(bin + "/sudo", "#!/bin/sh\n"
-                                       "[ \"$1\" = -S ] && shift\n"
-                                       "printf '[sudo] password for %s: ' \"$(id -un)\" >&2\n"
-                                       "IFS= read -r answer || exit 1\n"
-                                       "if [ \"$answer\" != \"$(cat '" +
-                                           bin + "/.pw')\" ]; then echo 'sudo: wrong' >> '" + calls +
-                                           "'; exit 1; fi\n"
-                                           "exec \"$@\"\n");
-        std::ofstream(bin + "/.pw", std::ios::trunc) << pwd;
-        ::chmod((bin + "/.pw").c_str(), 0644);
 
         std::random_device rd;
         scriptDir = "/tmp/corvane-power-test-" + std::to_string(rd() % 1000000);
@@ -124,6 +118,7 @@ protected:
         return ss.str();
     }
 
+    ui::Translations translations; // the English texts
     SshdFixture sshd;
     QTemporaryDir callsDir;
     QTemporaryDir khDir;
@@ -144,19 +139,19 @@ TEST_F(ServerPowerActionsTest, SuspendAsksShowsTheTipOnceThenRuns) {
                                   "confirm: Attention: The suspend function requires root permission and "
                                   "systemd support."}));
     EXPECT_FALSE(Stores::setting().showSuspendTip.fetch());
-    EXPECT_EQ(callsText(), "systemctl suspend\n");
-    EXPECT_EQ(asker->asked, 1); // not root: sudo asked for the password
+    EXPECT_EQ(callsText(), "sudo systemctl suspend\nsystemctl suspend\n"); // not root: through sudo
 
     asked.clear();
     EXPECT_EQ(awaitFuture(actions.power("p1", ShellFunc::suspend)), 0);
     EXPECT_EQ(asked, (QStringList{"confirm: Attention: Suspend Server(box). Continue?"}));
-    EXPECT_EQ(callsText(), "systemctl suspend\nsystemctl suspend\n");
+    EXPECT_EQ(callsText(),
+              "sudo systemctl suspend\nsystemctl suspend\nsudo systemctl suspend\nsystemctl suspend\n");
 }
 
 TEST_F(ServerPowerActionsTest, ShutdownAndRebootRunTheirCommandsAndNoRunsNothing) {
     EXPECT_EQ(awaitFuture(actions.power("p1", ShellFunc::shutdown)), 0);
     EXPECT_EQ(awaitFuture(actions.power("p1", ShellFunc::reboot)), 0);
-    EXPECT_EQ(callsText(), "shutdown -h now\nreboot \n");
+    EXPECT_EQ(callsText(), "sudo shutdown -h now\nshutdown -h now\nsudo reboot\nreboot \n");
     EXPECT_EQ(asked.size(), 2);
     EXPECT_TRUE(asked[1].startsWith("confirm: Attention: Reboot Server(box)"));
 
@@ -166,7 +161,7 @@ TEST_F(ServerPowerActionsTest, ShutdownAndRebootRunTheirCommandsAndNoRunsNothing
     answer = true;
     provider->closeServer("p1");
     EXPECT_EQ(awaitFuture(actions.power("p1", ShellFunc::shutdown)), std::nullopt);
-    EXPECT_EQ(callsText(), "shutdown -h now\nreboot \n");
+    EXPECT_EQ(callsText(), "sudo shutdown -h now\nshutdown -h now\nsudo reboot\nreboot \n");
 }
 
 } // namespace

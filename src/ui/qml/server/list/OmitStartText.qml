@@ -9,7 +9,7 @@ Item {
     property color color: Shell.theme.onSurfaceVariant
     property alias font: label.font
     implicitHeight: label.implicitHeight
-    implicitWidth: label.implicitWidth
+    implicitWidth: 40
     clip: true
 
     Text {

@@ -28,7 +28,6 @@ Dialog {
         radius: 28
         color: Shell.theme.dialogBackground
     }
-    Accessible.name: title
 
     ScrollView {
         anchors.fill: parent

@@ -41,37 +41,26 @@ Item {
             Repeater {
                 model: root.model
                 Item {
-                    required property string serverId
-                    required property string name
-                    required property int conn
-                    required property string statusText
-                    required property bool hasError
-                    required property string errorBody
-                    required property real cpuPercent
-                    required property real memPercent
-                    required property string netUpper
-                    required property string netLower
-                    required property string diskUpper
-                    required property string diskLower
-                    required property string description
+                    id: page
+                    required property var model
                     ServerCard {
                         anchors.centerIn: parent
                         width: Math.min(parent.width - 32, 520)
                         alwaysFigures: true
                         cardHeight: -1
-                        serverId: parent.serverId
-                        name: parent.name
-                        conn: parent.conn
-                        statusText: parent.statusText
-                        hasError: parent.hasError
-                        errorBody: parent.errorBody
-                        cpuPercent: parent.cpuPercent
-                        memPercent: parent.memPercent
-                        netUpper: parent.netUpper
-                        netLower: parent.netLower
-                        diskUpper: parent.diskUpper
-                        diskLower: parent.diskLower
-                        description: parent.description
+                        serverId: page.model.serverId
+                        name: page.model.name
+                        conn: page.model.conn
+                        statusText: page.model.statusText
+                        hasError: page.model.hasError
+                        errorBody: page.model.errorBody
+                        cpuPercent: page.model.cpuPercent
+                        memPercent: page.model.memPercent
+                        netUpper: page.model.netUpper
+                        netLower: page.model.netLower
+                        diskUpper: page.model.diskUpper
+                        diskLower: page.model.diskLower
+                        description: page.model.description
                         textScale: root.textScale
                         onStateTapped: root.model.stateAction(serverId)
                         onNetTapped: root.model.cycleNet(serverId)

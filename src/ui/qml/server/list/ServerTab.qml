@@ -13,7 +13,7 @@ Item {
     property bool fullScreenSetting: false
     property real textScale: Shell.theme.textFactor
     readonly property bool useFullScreen: fullScreenSetting && width > height
-    readonly property int columns: ServerListModel.columnsFor(width)
+    readonly property int columns: servers.columnsFor(width)
     property alias model: servers
     // The add button is out of sight after a scroll until the list is tapped.
     property bool addHidden: false
@@ -38,21 +38,22 @@ Item {
     Component {
         id: cardDelegate
         ServerCard {
-            required property string serverId
-            required property string name
-            required property int conn
-            required property string statusText
-            required property bool hasError
-            required property string errorBody
-            required property real cpuPercent
-            required property real memPercent
-            required property string netUpper
-            required property string netLower
-            required property string diskUpper
-            required property string diskLower
-            required property bool flip
-            required property int cardHeight
-            required property string description
+            required property var model
+            serverId: model.serverId
+            name: model.name
+            conn: model.conn
+            statusText: model.statusText
+            hasError: model.hasError
+            errorBody: model.errorBody
+            cpuPercent: model.cpuPercent
+            memPercent: model.memPercent
+            netUpper: model.netUpper
+            netLower: model.netLower
+            diskUpper: model.diskUpper
+            diskLower: model.diskLower
+            flip: model.flip
+            cardHeight: model.cardHeight
+            description: model.description
             width: ListView.view ? ListView.view.width : 0
             textScale: root.textScale
             onOpened: root.openCard(this)
