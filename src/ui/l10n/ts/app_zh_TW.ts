@@ -130,6 +130,7 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>未記錄新金鑰：%1</translation>
+    </message>
     <message id="viewErr">
         <source>See error</source>
         <translation>查看錯誤</translation>

@@ -14,6 +14,14 @@ Dialog {
     // A panel shown under the text for some kinds of error; it is given
     // `serverId` and `body` through the loader.
     property alias extra: extraLoader.sourceComponent
+    // A refused changed host key: both fingerprints and the choice to trust
+    // the new one (the panel hides itself for any other error).
+    extra: Component {
+        HostKeyChangedPanel {
+            serverId: root.serverId
+            onDone: root.close()
+        }
+    }
 
     modal: true
     anchors.centerIn: parent
