@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "foundation/store/value.h"
 
@@ -49,6 +51,17 @@ constexpr NetViewType netViewTypeFromStoreByte(std::uint8_t b) {
     if (b == 2) return NetViewType::traffic;
     return NetViewType::conn;
 }
+
+struct ServerStatus;
+
+// The two lines of a server card's network figure. `device` is the server's
+// chosen interface (`netDev`); empty means the totals over the real
+// interfaces. `connLabel` and `failLabel` are the localized "Connection" and
+// "Failure". Never throws: anything that goes wrong gives ("N/A", "N/A") and
+// the warning "NetViewType.build".
+std::pair<std::string, std::string> buildNetView(NetViewType type, const ServerStatus& status,
+                                                 std::string_view device, std::string_view connLabel,
+                                                 std::string_view failLabel);
 
 } // namespace corvane
 

@@ -7,6 +7,7 @@
 #include "../quick/server_edit_fixture.h"
 #include "core/setting/setting_store.h"
 #include "core/store/stores.h"
+#include "server_list_scene.h"
 #include "foundation/debug/debug_provider.h"
 #include "ui/platform/bio_auth.h"
 #include "ui/platform/home_services.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 Q_IMPORT_QML_PLUGIN(CorvanePlugin)
@@ -57,6 +59,8 @@ struct Shot {
     QString startupError = {};
     QString startupErrorId = {};
     QString startupErrorDetail = {};
+    // Real servers in the provider (the server list's shots).
+    bool serverList = false;
     QVariant routeArg = {};
     // Sample servers and keys in real stores behind the server screens.
     bool servers = false;
@@ -164,7 +168,10 @@ bool takeShot(const Shot& shot, const QString& dir) {
         held.message = "The credential store did not answer; trying the key file";
         corvane::DebugProvider::instance().addLog(held);
     }
-    Shell shell({settings, bio, wake, services, corvane::DebugProvider::instance(), 0, false});
+    std::unique_ptr<ServerListScene> scene;
+    if (shot.serverList) scene = std::make_unique<ServerListScene>();
+    Shell shell({settings, bio, wake, services, corvane::DebugProvider::instance(), 0, false,
+                 scene ? scene->provider() : nullptr});
     shell.theme()->setSystemDark(false);
     shell.setStartupError(shot.startupError, shot.startupErrorId, shot.startupErrorDetail);
 
@@ -258,6 +265,19 @@ int main(int argc, char** argv) {
         }
     }
     shots.append({"settings_phone_dark_390", 390, 844, 2, "/settings", {}, {}});
+    for (const auto& t : {themes[0], themes[1]})
+        for (const auto& s : {sizes[0], sizes[2]})
+            shots.append({QStringLiteral("servers_%1_%2_%3").arg(s.name, t.name).arg(s.width),
+                          s.width,
+                          s.height,
+                          t.mode,
+                          {},
+                          {},
+                          {},
+                          {},
+                          {},
+                          {},
+                          true});
     shots.append({"debug_tablet_light_900", 900, 1100, 1, "/debug", {}, {}});
     shots.append({"home_desktop_light_ja_1400", 1400, 900, 1, {}, "ja", {}});
     shots.append({"home_phone_dark_ja_390", 390, 844, 2, {}, "ja", {}});

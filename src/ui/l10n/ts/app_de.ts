@@ -321,5 +321,53 @@
         <source>Battery</source>
         <translation>Akku</translation>
     </message>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>Fehler anzeigen</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>Der Ruhezustand erfordert Root-Rechte und systemd.</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,53 @@
         <source>Battery</source>
         <translation>Battery</translation>
     </message>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>See error</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>Suspend</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>Shutdown</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>The suspend function requires root permission and systemd support.</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,53 @@
         <source>Battery</source>
         <translation>Batería</translation>
     </message>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>Ver error</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Lectura</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Escritura</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>Suspender</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>Apagar</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>La suspensión requiere permisos de root y soporte de systemd.</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,53 @@
         <source>Battery</source>
         <translation>Batterie</translation>
     </message>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>Voir l’erreur</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Écriture</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>Mettre en veille</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>La mise en veille nécessite les droits root et systemd.</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
 </context>
 </TS>

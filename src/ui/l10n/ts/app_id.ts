@@ -321,5 +321,53 @@
         <source>Battery</source>
         <translation>Baterai</translation>
     </message>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>Lihat galat</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>Koneksi</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Baca</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Tulis</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>Tangguhkan</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>Matikan</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>Mulai ulang</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>Fungsi tangguhkan memerlukan izin root dan dukungan systemd.</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Segarkan</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Hubungkan</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>Putuskan</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,53 @@
         <source>Battery</source>
         <translation>バッテリー</translation>
     </message>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>エラーを表示</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>接続</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>読み取り</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>書き込み</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>サスペンド</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>シャットダウン</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>再起動</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>サスペンドには root 権限と systemd のサポートが必要です。</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>接続する</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
 </context>
 </TS>

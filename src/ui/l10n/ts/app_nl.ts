@@ -321,5 +321,53 @@
         <source>Battery</source>
         <translation>Accu</translation>
     </message>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>Fout bekijken</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>Verbinding</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Lezen</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Schrijven</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>Pauzestand</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>Herstarten</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>De pauzestand vereist rootrechten en ondersteuning voor systemd.</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>Verbinding verbreken</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,53 @@
         <source>Battery</source>
         <translation>Bateria</translation>
     </message>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>Ver erro</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>Conexão</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Leitura</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Escrita</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>Suspender</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>Desligar</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>A suspensão requer permissão de root e suporte a systemd.</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,53 @@
         <source>Battery</source>
         <translation>Батарея</translation>
     </message>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>Показать ошибку</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>Соединение</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Чтение</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Запись</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>Спящий режим</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>Выключить</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>Для спящего режима нужны права root и поддержка systemd.</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,53 @@
         <source>Battery</source>
         <translation>Pil</translation>
     </message>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>Hatayı gör</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>Bağlantı</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Okuma</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Yazma</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>Askıya al</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>Kapat</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>Yeniden başlat</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>Askıya alma işlevi root yetkisi ve systemd desteği gerektirir.</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Yenile</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Bağlan</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>Bağlantıyı kes</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,53 @@
         <source>Battery</source>
         <translation>Батарея</translation>
     </message>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>Переглянути помилку</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Усі</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>З’єднання</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Читання</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Запис</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>Призупинити</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>Перезавантажити</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>Для призупинення потрібні права root і підтримка systemd.</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Оновити</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Під’єднати</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>Від’єднати</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,53 @@
         <source>Battery</source>
         <translation>电池</translation>
     </message>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>查看错误</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>挂起</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>关机</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>重启</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>挂起功能需要 root 权限和 systemd 支持。</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,53 @@
         <source>Battery</source>
         <translation>電池</translation>
     </message>
+    <message id="viewErr">
+        <source>See error</source>
+        <translation>查看錯誤</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="conn">
+        <source>Connection</source>
+        <translation>連線</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>讀取</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>寫入</translation>
+    </message>
+    <message id="suspend">
+        <source>Suspend</source>
+        <translation>暫停</translation>
+    </message>
+    <message id="shutdown">
+        <source>Shutdown</source>
+        <translation>關機</translation>
+    </message>
+    <message id="reboot">
+        <source>Reboot</source>
+        <translation>重新啟動</translation>
+    </message>
+    <message id="suspendTip">
+        <source>The suspend function requires root permission and systemd support.</source>
+        <translation>暫停功能需要 root 權限與 systemd 支援。</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>連線</translation>
+    </message>
+    <message id="disconnect">
+        <source>Disconnect</source>
+        <translation>中斷連線</translation>
+    </message>
 </context>
 </TS>

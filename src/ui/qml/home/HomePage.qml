@@ -84,13 +84,12 @@ Page {
             id: strip
             x: -pager.page * pager.width
             height: parent.height
-            TabStandIn {
+            ServerTab {
                 objectName: "tabServer"
                 width: pager.width
                 height: pager.height
-                title: root.tabs[0].label
-                iconName: "server"
-                textScale: Shell.theme.textFactor
+                phone: root.phone
+                fullScreenSetting: root.fullScreen
             }
             TabStandIn {
                 objectName: "tabSsh"
@@ -127,17 +126,5 @@ Page {
         tabs: root.tabs
         currentIndex: Shell.home.currentIndex
         onSelected: index => Shell.home._onDestinationSelected(index)
-    }
-
-    // Phones reach the settings from the server tab's corner.
-    IconButton {
-        objectName: "phoneSettings"
-        visible: root.phone && !root.fullScreen
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 12
-        iconName: "settings"
-        tip: qsTrId("setting")
-        onClicked: Shell.router.push("/settings")
     }
 }
