@@ -4,10 +4,12 @@
 // when a page does not load, comes out empty or shows a text with a
 // character that no installed font has (drawn as a box).
 
+#include "../detail_servers.h"
 #include "foundation/debug/debug_provider.h"
 #include "ui/platform/bio_auth.h"
 #include "ui/platform/home_services.h"
 #include "ui/platform/wake_lock.h"
+#include "ui/server_detail/detail_source.h"
 #include "ui/settings/settings_backend.h"
 #include "ui/shell/shell.h"
 
@@ -54,6 +56,8 @@ struct Shot {
     QString startupError = {};
     QString startupErrorId = {};
     QString startupErrorDetail = {};
+    // The argument of route (a server id for the detail page).
+    QString routeArg = {};
 };
 
 // Enough different colours that something was drawn besides the background.
@@ -151,7 +155,8 @@ bool takeShot(const Shot& shot, const QString& dir) {
         std::fprintf(stderr, "%s: window never exposed\n", qPrintable(shot.name));
         return false;
     }
-    if (!shot.route.isEmpty() && !shell.router()->push(shot.route)) {
+    if (!shot.route.isEmpty() &&
+        !shell.router()->push(shot.route, shot.routeArg.isEmpty() ? QVariant() : QVariant(shot.routeArg))) {
         std::fprintf(stderr, "%s: route %s refused\n", qPrintable(shot.name), qPrintable(shot.route));
         return false;
     }
@@ -233,6 +238,23 @@ int main(int argc, char** argv) {
                   reason});
     shots.append(
         {"startup_error_phone_light_ja_390", 390, 844, 1, {}, "ja", {}, unreachable, unreachableId, reason});
+
+    // The detail page of a large GPU server parsed from the corpus.
+    corvane::ui::FixedDetailSource detailSource;
+    detailSource.put(corvane::test::busyDetailServer("busy"));
+    corvane::ui::DetailSource::setForTests(&detailSource);
+    for (const auto& t : {std::pair{"light", 1}, std::pair{"dark", 2}}) {
+        for (const auto& s : {std::pair{"phone", 390}, std::pair{"desktop", 1400}}) {
+            Shot shot{QStringLiteral("detail_%1_%2_%3").arg(s.first, t.first).arg(s.second),
+                      s.second,
+                      s.second == 390 ? 844 : 1150,
+                      t.second,
+                      QStringLiteral("/servers/detail"),
+                      {}};
+            shot.routeArg = QStringLiteral("busy");
+            shots.append(shot);
+        }
+    }
 
     int failures = 0;
     for (const Shot& shot : shots) {

@@ -130,6 +130,77 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>Der neue Schlüssel wurde nicht gespeichert: %1</translation>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Datenträger</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Datenträgerzustand</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensor</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Akku</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Eigene Befehle</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Belegt</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Inhalt</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,77 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>The new key was not recorded: %1</translation>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Disk Health</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Custom commands</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Used</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>Hours</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Uptime</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Content</translation>
     </message>
 </context>
 </TS>

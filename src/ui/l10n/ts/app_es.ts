@@ -130,6 +130,77 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>No se registró la nueva clave: %1</translation>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Salud del disco</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensor</source>
+        <translation>Sensores</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Comandos personalizados</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Lectura</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Escritura</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Usado</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>horas</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Tiempo activo</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Contenido</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,77 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>La nouvelle clé n'a pas été enregistrée : %1</translation>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Disque</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Santé des disques</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensor</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Commandes personnalisées</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Écriture</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Utilisé</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>heures</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Temps de fonctionnement</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Contenu</translation>
     </message>
 </context>
 </TS>

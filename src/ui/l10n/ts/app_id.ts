@@ -130,6 +130,77 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>Kunci baru tidak dicatat: %1</translation>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Kesehatan Disk</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Jaringan</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Suhu</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Baterai</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Perintah kustom</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Baca</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Tulis</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Terpakai</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>jam</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Waktu aktif</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Sunting</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Bagikan</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Isi</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,77 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>新しい鍵は記録されませんでした: %1</translation>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>ディスク</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>ディスクの健康状態</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensor</source>
+        <translation>センサー</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>カスタムコマンド</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>読み取り</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>書き込み</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>使用済み</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>時間</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>稼働時間</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>内容</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,77 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>De nieuwe sleutel is niet vastgelegd: %1</translation>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Schijf</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Schijfgezondheid</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Netwerk</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensor</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Batterij</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Eigen opdrachten</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Lezen</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Schrijven</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Gebruikt</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>uur</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Uptime</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Delen</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Inhoud</translation>
     </message>
 </context>
 </TS>

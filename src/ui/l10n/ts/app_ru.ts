@@ -130,6 +130,77 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>Новый ключ не сохранён: %1</translation>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Диск</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Состояние дисков</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensor</source>
+        <translation>Датчики</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Свои команды</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Чтение</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Запись</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Занято</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>ч</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Хост</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Время работы</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Значение</translation>
     </message>
 </context>
 </TS>

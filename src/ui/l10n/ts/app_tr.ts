@@ -130,6 +130,77 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>Yeni anahtar kaydedilmedi: %1</translation>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Disk Sağlığı</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Ağ</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensor</source>
+        <translation>Sensörler</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Sıcaklık</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Pil</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Özel komutlar</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Okuma</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Yazma</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Kullanılan</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>saat</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Ana makine</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Çalışma süresi</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Paylaş</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>İçerik</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,77 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>Новий ключ не збережено: %1</translation>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>Диск</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Стан дисків</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>Мережа</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensor</source>
+        <translation>Датчики</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>Акумулятор</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>Власні команди</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>Читання</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>Запис</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Зайнято</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>год</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>Хост</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Час роботи</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Редагувати</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Поділитися</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Значення</translation>
     </message>
 </context>
 </TS>

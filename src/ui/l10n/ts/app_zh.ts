@@ -130,6 +130,77 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>未记录新密钥：%1</translation>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>磁盘</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>磁盘健康</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensor</source>
+        <translation>传感器</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>电池</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>自定义命令</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>已用</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>小时</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>运行时间</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>内容</translation>
     </message>
 </context>
 </TS>

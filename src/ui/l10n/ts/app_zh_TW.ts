@@ -130,6 +130,77 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>未記錄新金鑰：%1</translation>
+    <message id="disk">
+        <source>Disk</source>
+        <translation>磁碟</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>磁碟健康</translation>
+    </message>
+    <message id="net">
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+    <message id="sensors">
+        <source>Sensor</source>
+        <translation>感測器</translation>
+    </message>
+    <message id="temperature">
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message id="battery">
+        <source>Battery</source>
+        <translation>電池</translation>
+    </message>
+    <message id="customCmd">
+        <source>Custom commands</source>
+        <translation>自訂指令</translation>
+    </message>
+    <message id="read">
+        <source>Read</source>
+        <translation>讀取</translation>
+    </message>
+    <message id="write">
+        <source>Write</source>
+        <translation>寫入</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>已用</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>小時</translation>
+    </message>
+    <message id="host">
+        <source>Host</source>
+        <translation>主機</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>運行時間</translation>
+    </message>
+    <message id="system">
+        <source>System</source>
+        <translation>系統</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>內容</translation>
     </message>
 </context>
 </TS>
