@@ -44,10 +44,12 @@ QString CpuHistoryChart::gridLabel(int v) {
 
 QPointF CpuHistoryChart::toPixel(QPointF p) const {
     const double plotW = std::max(1.0, width() - labelWidth - 4);
-    const double plotH = std::max(1.0, height() - 2);
+    // Room above 100 and below 0 for half a label line.
+    const double margin = labelPixelSize_ / 2.0 + 2;
+    const double plotH = std::max(1.0, height() - 2 * margin);
     const double spanX = maxX_ > minX_ ? maxX_ - minX_ : 1;
     const double x = labelWidth + (p.x() - minX_) / spanX * plotW;
-    const double y = 1 + (maxY - std::clamp(p.y(), minY, maxY)) / (maxY - minY) * plotH;
+    const double y = margin + (maxY - std::clamp(p.y(), minY, maxY)) / (maxY - minY) * plotH;
     return {x, y};
 }
 
@@ -70,7 +72,14 @@ void CpuHistoryChart::paint(QPainter* painter) {
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     for (const auto& line : lines_) {
-        if (line.size() < 2) continue;
+        // A history of one refresh is a dot until the next one comes.
+        if (line.size() == 1) {
+            painter->setBrush(lineColor_);
+            painter->drawEllipse(toPixel(line.front()), 2.5, 2.5);
+            painter->setBrush(Qt::NoBrush);
+            continue;
+        }
+        if (line.empty()) continue;
         QPainterPath path(toPixel(line.front()));
         for (std::size_t i = 1; i < line.size(); ++i)
             path.lineTo(toPixel(line[i]));

@@ -256,8 +256,11 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A second argument takes only the shots whose names start with it.
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     int failures = 0;
     for (const Shot& shot : shots) {
+        if (!shot.name.startsWith(only)) continue;
         if (!takeShot(shot, dir)) ++failures;
     }
     return failures == 0 ? 0 : 1;

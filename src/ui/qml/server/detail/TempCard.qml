@@ -33,6 +33,9 @@ DetailCard {
                 flat: true
                 padding: 2
                 leftPadding: 0
+                topInset: 0
+                bottomInset: 0
+                implicitHeight: 30
                 Layout.maximumWidth: root.width * 0.65
                 text: temp.model.name
                 font.pixelSize: root.smallText
