@@ -130,6 +130,7 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>De nieuwe sleutel is niet vastgelegd: %1</translation>
+    </message>
     <message id="disk">
         <source>Disk</source>
         <translation>Schijf</translation>

@@ -130,6 +130,7 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>A nova chave não foi registada: %1</translation>
+    </message>
     <message id="disk">
         <source>Disk</source>
         <translation>Disco</translation>

@@ -130,6 +130,7 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>Новый ключ не сохранён: %1</translation>
+    </message>
     <message id="disk">
         <source>Disk</source>
         <translation>Диск</translation>

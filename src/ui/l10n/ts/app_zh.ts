@@ -130,6 +130,7 @@
     <message id="hostKeyTrustFailed">
         <source>The new key was not recorded: %1</source>
         <translation>未记录新密钥：%1</translation>
+    </message>
     <message id="disk">
         <source>Disk</source>
         <translation>磁盘</translation>
