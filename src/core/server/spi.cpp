@@ -146,6 +146,13 @@ std::string Spi::toJsonString() const {
     return toJson().dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string Spi::toShareJsonString() const {
+    Json out = toJson();
+    out.erase("pwd");
+    if (auto w = out.find("wolCfg"); w != out.end()) w->erase("pwd");
+    return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 Spi Spi::fromJson(const Json& j) {
     json::requireObject(j, "Spi");
     Spi s;

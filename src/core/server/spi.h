@@ -96,6 +96,10 @@ struct Spi {
 
     Json toJson() const;
     std::string toJsonString() const;
+    // The record as shown in a QR code: toJson without the login password
+    // and the Wake-on-LAN password, since a code on a screen can be
+    // photographed. Reads back with fromJson.
+    std::string toShareJsonString() const;
     // Throws json::RecordJsonError on a type error.
     static Spi fromJson(const Json& json);
 

@@ -86,6 +86,24 @@ TEST(SpiJson, WritesKeysInOrderAndOmitsAbsentOnes) {
     EXPECT_EQ(full().toJson()["customSystemType"], "bsd");
 }
 
+TEST(SpiJson, ShareJsonLeavesOutBothPasswordsAndKeepsTheRest) {
+    Spi s = full();
+    s.pwd = "Zq8-login-secret";
+    ASSERT_TRUE(s.wolCfg && s.wolCfg->pwd);
+    const std::string text = s.toShareJsonString();
+    EXPECT_EQ(text.find(*s.pwd), std::string::npos);
+    EXPECT_EQ(text.find(*s.wolCfg->pwd), std::string::npos);
+    const Json shared = Json::parse(text);
+    EXPECT_FALSE(shared.contains("pwd"));
+    EXPECT_FALSE(shared["wolCfg"].contains("pwd"));
+    Spi expected = s;
+    expected.pwd.reset();
+    expected.wolCfg->pwd.reset();
+    EXPECT_EQ(Spi::fromJson(shared), expected);
+    // A record without the optional parts shares as it is.
+    EXPECT_EQ(Json::parse(minimal().toShareJsonString()), minimal().toJson());
+}
+
 TEST(SpiJson, CustomCommandsKeepInsertionOrder) {
     Spi s = minimal();
     s.custom = ServerCustom{};

@@ -8,10 +8,12 @@
 #include "core/setting/setting_store.h"
 #include "core/store/stores.h"
 #include "server_list_scene.h"
+#include "../detail_servers.h"
 #include "foundation/debug/debug_provider.h"
 #include "ui/platform/bio_auth.h"
 #include "ui/platform/home_services.h"
 #include "ui/platform/wake_lock.h"
+#include "ui/server_detail/detail_source.h"
 #include "ui/settings/settings_backend.h"
 #include "ui/shell/shell.h"
 
@@ -336,6 +338,22 @@ int main(int argc, char** argv) {
     shots.back().routeArg = QStringLiteral("web1");
     shots.back().servers = true;
     shots.back().unfold = QStringLiteral("moreOpen");
+    // The detail page of a large GPU server parsed from the corpus.
+    corvane::ui::FixedDetailSource detailSource;
+    detailSource.put(corvane::test::busyDetailServer("busy"));
+    corvane::ui::DetailSource::setForTests(&detailSource);
+    for (const auto& t : {std::pair{"light", 1}, std::pair{"dark", 2}}) {
+        for (const auto& s : {std::pair{"phone", 390}, std::pair{"desktop", 1400}}) {
+            Shot shot{QStringLiteral("detail_%1_%2_%3").arg(s.first, t.first).arg(s.second),
+                      s.second,
+                      s.second == 390 ? 844 : 1150,
+                      t.second,
+                      QStringLiteral("/servers/detail"),
+                      {}};
+            shot.routeArg = QStringLiteral("busy");
+            shots.append(shot);
+        }
+    }
 
     // A second argument takes only the shots whose names start with it.
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();

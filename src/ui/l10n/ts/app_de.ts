@@ -314,7 +314,7 @@
         <translation>Datenträger</translation>
     </message>
     <message id="sensors">
-        <source>Sensors</source>
+        <source>Sensor</source>
         <translation>Sensoren</translation>
     </message>
     <message id="battery">
@@ -368,6 +368,30 @@
     <message id="disconnect">
         <source>Disconnect</source>
         <translation>Trennen</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Datenträgerzustand</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Belegt</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Inhalt</translation>
     </message>
 </context>
 </TS>

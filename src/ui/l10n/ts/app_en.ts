@@ -314,8 +314,8 @@
         <translation>Disk</translation>
     </message>
     <message id="sensors">
-        <source>Sensors</source>
-        <translation>Sensors</translation>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
     </message>
     <message id="battery">
         <source>Battery</source>
@@ -368,6 +368,30 @@
     <message id="disconnect">
         <source>Disconnect</source>
         <translation>Disconnect</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Disk Health</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Used</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>Hours</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Uptime</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Content</translation>
     </message>
 </context>
 </TS>

@@ -314,7 +314,7 @@
         <translation>Disco</translation>
     </message>
     <message id="sensors">
-        <source>Sensors</source>
+        <source>Sensor</source>
         <translation>Sensores</translation>
     </message>
     <message id="battery">
@@ -368,6 +368,30 @@
     <message id="disconnect">
         <source>Disconnect</source>
         <translation>Desconectar</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Salud del disco</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Usado</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>horas</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Tiempo activo</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Contenido</translation>
     </message>
 </context>
 </TS>

@@ -314,7 +314,7 @@
         <translation>Disque</translation>
     </message>
     <message id="sensors">
-        <source>Sensors</source>
+        <source>Sensor</source>
         <translation>Capteurs</translation>
     </message>
     <message id="battery">
@@ -368,6 +368,30 @@
     <message id="disconnect">
         <source>Disconnect</source>
         <translation>Déconnecter</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Santé des disques</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Utilisé</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>heures</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Temps de fonctionnement</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Contenu</translation>
     </message>
 </context>
 </TS>

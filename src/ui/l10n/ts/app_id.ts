@@ -314,7 +314,7 @@
         <translation>Disk</translation>
     </message>
     <message id="sensors">
-        <source>Sensors</source>
+        <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
     <message id="battery">
@@ -368,6 +368,30 @@
     <message id="disconnect">
         <source>Disconnect</source>
         <translation>Putuskan</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Kesehatan Disk</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Terpakai</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>jam</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Waktu aktif</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Bagikan</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Isi</translation>
     </message>
 </context>
 </TS>

@@ -314,7 +314,7 @@
         <translation>ディスク</translation>
     </message>
     <message id="sensors">
-        <source>Sensors</source>
+        <source>Sensor</source>
         <translation>センサー</translation>
     </message>
     <message id="battery">
@@ -368,6 +368,30 @@
     <message id="disconnect">
         <source>Disconnect</source>
         <translation>切断</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>ディスクの健康状態</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>使用済み</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>時間</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>稼働時間</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>内容</translation>
     </message>
 </context>
 </TS>

@@ -314,7 +314,7 @@
         <translation>Schijf</translation>
     </message>
     <message id="sensors">
-        <source>Sensors</source>
+        <source>Sensor</source>
         <translation>Sensoren</translation>
     </message>
     <message id="battery">
@@ -368,6 +368,30 @@
     <message id="disconnect">
         <source>Disconnect</source>
         <translation>Verbinding verbreken</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Schijfgezondheid</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Gebruikt</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>uur</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Uptime</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Delen</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Inhoud</translation>
     </message>
 </context>
 </TS>

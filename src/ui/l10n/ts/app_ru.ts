@@ -314,7 +314,7 @@
         <translation>Диск</translation>
     </message>
     <message id="sensors">
-        <source>Sensors</source>
+        <source>Sensor</source>
         <translation>Датчики</translation>
     </message>
     <message id="battery">
@@ -368,6 +368,30 @@
     <message id="disconnect">
         <source>Disconnect</source>
         <translation>Отключить</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Состояние дисков</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Занято</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>ч</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Время работы</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Значение</translation>
     </message>
 </context>
 </TS>

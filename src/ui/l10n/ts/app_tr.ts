@@ -314,7 +314,7 @@
         <translation>Disk</translation>
     </message>
     <message id="sensors">
-        <source>Sensors</source>
+        <source>Sensor</source>
         <translation>Sensörler</translation>
     </message>
     <message id="battery">
@@ -368,6 +368,30 @@
     <message id="disconnect">
         <source>Disconnect</source>
         <translation>Bağlantıyı kes</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Disk Sağlığı</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Kullanılan</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>saat</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Çalışma süresi</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Paylaş</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>İçerik</translation>
     </message>
 </context>
 </TS>

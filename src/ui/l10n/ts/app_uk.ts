@@ -314,7 +314,7 @@
         <translation>Диск</translation>
     </message>
     <message id="sensors">
-        <source>Sensors</source>
+        <source>Sensor</source>
         <translation>Датчики</translation>
     </message>
     <message id="battery">
@@ -368,6 +368,30 @@
     <message id="disconnect">
         <source>Disconnect</source>
         <translation>Від’єднати</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>Стан дисків</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>Зайнято</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>год</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>Час роботи</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Поділитися</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>Значення</translation>
     </message>
 </context>
 </TS>

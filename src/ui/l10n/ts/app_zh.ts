@@ -314,7 +314,7 @@
         <translation>磁盘</translation>
     </message>
     <message id="sensors">
-        <source>Sensors</source>
+        <source>Sensor</source>
         <translation>传感器</translation>
     </message>
     <message id="battery">
@@ -368,6 +368,30 @@
     <message id="disconnect">
         <source>Disconnect</source>
         <translation>断开</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>磁盘健康</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>已用</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>小时</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>运行时间</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>内容</translation>
     </message>
 </context>
 </TS>

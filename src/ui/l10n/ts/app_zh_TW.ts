@@ -314,7 +314,7 @@
         <translation>磁碟</translation>
     </message>
     <message id="sensors">
-        <source>Sensors</source>
+        <source>Sensor</source>
         <translation>感測器</translation>
     </message>
     <message id="battery">
@@ -368,6 +368,30 @@
     <message id="disconnect">
         <source>Disconnect</source>
         <translation>中斷連線</translation>
+    </message>
+    <message id="diskHealth">
+        <source>Disk Health</source>
+        <translation>磁碟健康</translation>
+    </message>
+    <message id="used">
+        <source>Used</source>
+        <translation>已用</translation>
+    </message>
+    <message id="hour">
+        <source>Hours</source>
+        <translation>小時</translation>
+    </message>
+    <message id="uptime">
+        <source>Uptime</source>
+        <translation>運行時間</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <translation>內容</translation>
     </message>
 </context>
 </TS>
