@@ -176,6 +176,7 @@ AppPage {
                 objectName: "attentionButton"
                 text: qsTrId("attention")
                 flat: true
+                font.capitalization: Font.MixedCase
                 icon.source: ""
                 Accessible.name: text
                 onClicked: tipDialog.open()
@@ -184,6 +185,7 @@ AppPage {
                 objectName: "importButton"
                 text: qsTrId("import")
                 flat: true
+                font.capitalization: Font.MixedCase
                 Accessible.name: text
                 onClicked: page.importScanned()
             }

@@ -123,6 +123,8 @@ Item {
                         flat: !checked
                         height: 36
                         text: modelData === "" ? qsTrId("all") : "#" + modelData
+                        // Tag names are shown as the user typed them.
+                        font.capitalization: Font.MixedCase
                         Accessible.name: text
                         onClicked: servers.selectedTag = modelData
                     }
