@@ -51,6 +51,7 @@
 #include "core/setting/setting_store.h"
 #include "core/store/hive_registrar.h"
 #include "core/store/stores.h"
+#include "fixtures/registry_stores.h"
 #include "fixtures/future_wait.h"
 #include "fixtures/qt_app.h"
 #include "fixtures/sshd_fixture.h"
@@ -329,25 +330,6 @@ struct WarningLog {
     }
 };
 
-// The registry's stores over a fresh database in a temporary directory.
-struct StoresEnv {
-    QTemporaryDir dir;
-    std::shared_ptr<store::BoxDatabase> db;
-    StoresEnv() {
-        HiveRegistrar::registerAdapters();
-        const std::string path = dir.path().toStdString();
-        store::SecureStore::shared().init(std::make_unique<store::FakeSecureBackend>(),
-                                          path + "/" + store::SecureStore::fallbackFileName);
-        store::HiveEnc::resetForTests();
-        Stores::resetForTests();
-        db = std::make_shared<store::BoxDatabase>(path);
-        Stores::init(db);
-    }
-    ~StoresEnv() {
-        Stores::resetForTests();
-        db.reset();
-    }
-};
 
 // A script directory of the bench's own, away from the real ones.
 struct ScriptDirs {
@@ -413,7 +395,7 @@ void BM_Monitor(benchmark::State& state) {
 
     for (auto _ : state) {
         WarningLog warnings;
-        StoresEnv stores;
+        test::RegistryStores stores;
         ScriptDirs scriptDirs;
         QTemporaryDir khDir;
         SettingStore& settings = Stores::setting();

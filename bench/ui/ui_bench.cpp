@@ -49,6 +49,7 @@
 #include "core/setting/setting_store.h"
 #include "core/store/hive_registrar.h"
 #include "core/store/stores.h"
+#include "fixtures/registry_stores.h"
 #include "foundation/store/box_database.h"
 #include "foundation/store/hive_store.h"
 #include "foundation/store/secure_store.h"
@@ -149,25 +150,6 @@ std::string serverName(int i) {
     return name;
 }
 
-// The registry's stores over a fresh database in a temporary directory.
-struct StoresEnv {
-    QTemporaryDir dir;
-    std::shared_ptr<store::BoxDatabase> db;
-    StoresEnv() {
-        HiveRegistrar::registerAdapters();
-        const std::string path = dir.path().toStdString();
-        store::SecureStore::shared().init(std::make_unique<store::FakeSecureBackend>(),
-                                          path + "/" + store::SecureStore::fallbackFileName);
-        store::HiveEnc::resetForTests();
-        Stores::resetForTests();
-        db = std::make_shared<store::BoxDatabase>(path);
-        Stores::init(db);
-    }
-    ~StoresEnv() {
-        Stores::resetForTests();
-        db.reset();
-    }
-};
 
 // How long the UI thread is awake (not waiting for events), summed from the
 // event dispatcher's own wake-ups.
@@ -337,7 +319,7 @@ int runInProcess(int argc, char** argv) {
     const int passes = envInt("CORVANE_UI_BENCH_PASSES", 10);
     const int scrollSeconds = envInt("CORVANE_UI_BENCH_SCROLL_S", 8);
 
-    StoresEnv stores;
+    test::RegistryStores stores;
     SettingStore& settings = Stores::setting();
     // The bench's own timer brings the statuses; the provider runs none.
     settings.serverStatusUpdateInterval.put(0);

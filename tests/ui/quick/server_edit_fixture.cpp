@@ -10,6 +10,7 @@
 #include "core/setting/setting_store.h"
 #include "core/store/hive_registrar.h"
 #include "core/store/stores.h"
+#include "fixtures/registry_stores.h"
 #include "foundation/store/box_database.h"
 #include "foundation/store/hive_store.h"
 #include "foundation/store/secure_store.h"
@@ -26,14 +27,7 @@ ServerEditFixture::~ServerEditFixture() {
 void ServerEditFixture::setUp() {
     tearDown();
     dir_ = std::make_unique<QTemporaryDir>();
-    const std::string path = dir_->path().toStdString();
-    HiveRegistrar::registerAdapters();
-    store::SecureStore::shared().init(std::make_unique<store::FakeSecureBackend>(),
-                                      path + "/" + store::SecureStore::fallbackFileName);
-    store::HiveEnc::resetForTests();
-    Stores::resetForTests();
-    db_ = std::make_shared<store::BoxDatabase>(path);
-    Stores::init(db_);
+    db_ = test::openRegistryStores(dir_->path().toStdString());
     ServerProvider::Deps deps;
     deps.genClient = [](const Spi&, GenClientOptions) -> std::shared_ptr<ssh::SSHClient> {
         throw std::runtime_error("connections are off in this test");
@@ -46,8 +40,7 @@ void ServerEditFixture::setUp() {
 void ServerEditFixture::tearDown() {
     ui::ServerEditModel::setProviderForTests(nullptr);
     provider_.reset();
-    if (db_) Stores::resetForTests();
-    db_.reset();
+    if (db_) test::closeRegistryStores(db_);
     dir_.reset();
 }
 

@@ -5,6 +5,7 @@
 #include "core/setting/setting_store.h"
 #include "core/store/hive_registrar.h"
 #include "core/store/stores.h"
+#include "fixtures/registry_stores.h"
 #include "fixtures/test_paths.h"
 #include "foundation/store/box_database.h"
 #include "foundation/store/hive_store.h"
@@ -52,14 +53,7 @@ struct ServerListScene::Data {
 };
 
 ServerListScene::ServerListScene() : d_(std::make_unique<Data>()) {
-    const std::string dataDir = d_->dir.path().toStdString();
-    HiveRegistrar::registerAdapters();
-    store::SecureStore::shared().init(std::make_unique<store::FakeSecureBackend>(),
-                                      dataDir + "/" + store::SecureStore::fallbackFileName);
-    store::HiveEnc::resetForTests();
-    Stores::resetForTests();
-    d_->db = std::make_shared<store::BoxDatabase>(dataDir);
-    Stores::init(d_->db);
+    d_->db = test::openRegistryStores(d_->dir.path().toStdString());
     Stores::setting().serverStatusUpdateInterval.put(0);
     for (const Spi& s :
          {record("gpu", "gpu-node-07", {"prod", "gpu"}), record("web", "web-01.example.org", {"prod"}),
@@ -85,8 +79,7 @@ ServerListScene::ServerListScene() : d_(std::make_unique<Data>()) {
 
 ServerListScene::~ServerListScene() {
     d_->provider.reset();
-    Stores::resetForTests();
-    d_->db.reset();
+    test::closeRegistryStores(d_->db);
 }
 
 ServerProvider* ServerListScene::provider() {
