@@ -45,12 +45,31 @@ void addDisks(const std::vector<Disk>& disks, const DiskIO& io, int depth, QList
     }
 }
 
-QVariantMap process(qint64 pid, const std::string& name, qint64 memory, const QString& detailMemory) {
+QVariantMap process(qint64 pid, const std::string& name, qint64 memory, const QString& memoryWithUnit) {
     return {{QStringLiteral("pid"), pid},
             {QStringLiteral("name"), q(name)},
-            {QStringLiteral("text"), QStringLiteral("PID: %1 - %2 MiB").arg(pid).arg(memory)},
+            {QStringLiteral("text"), qtTrId("gpuProcRow").arg(QString::number(pid), QString::number(memory))},
             {QStringLiteral("detailTitle"), QString::number(pid)},
-            {QStringLiteral("detail"), detailMemory + QStringLiteral("\nProcess: ") + q(name)}};
+            {QStringLiteral("detail"),
+             qtTrId("procMemory").arg(memoryWithUnit) + QLatin1Char('\n') + qtTrId("procName").arg(q(name))}};
+}
+
+QString fanLine(const std::string& power, const QString& speed) {
+    return q(power) + QStringLiteral(" - ") + qtTrId("fan") + QLatin1Char(' ') + speed;
+}
+
+QString batteryStatusText(BatteryStatus status) {
+    switch (status) {
+    case BatteryStatus::charging:
+        return qtTrId("batteryCharging");
+    case BatteryStatus::discharging:
+        return qtTrId("batteryDischarging");
+    case BatteryStatus::full:
+        return qtTrId("batteryFull");
+    case BatteryStatus::unknown:
+        break;
+    }
+    return qtTrId("batteryUnknown");
 }
 
 } // namespace
@@ -65,6 +84,18 @@ QString netSortName(NetSort sort) {
         return QStringLiteral("recv");
     }
     return QStringLiteral("device");
+}
+
+QString netSortText(NetSort sort) {
+    switch (sort) {
+    case NetSort::device:
+        break;
+    case NetSort::trans:
+        return qtTrId("netSortTrans");
+    case NetSort::recv:
+        return qtTrId("netSortRecv");
+    }
+    return qtTrId("netSortDevice");
 }
 
 NetSort nextNetSort(NetSort sort) {
@@ -139,14 +170,13 @@ QList<QVariantMap> gpuRows(const ServerStatus& s) {
         for (const NvidiaSmiItem& g : *s.nvidia) {
             QVariantList procs;
             for (const NvidiaSmiMemProcess& p : g.memory.processes)
-                procs.append(
-                    process(p.pid, p.name, p.memory, QStringLiteral("Memory: %1 MiB").arg(p.memory)));
+                procs.append(process(p.pid, p.name, p.memory, QStringLiteral("%1 MiB").arg(p.memory)));
             rows.append({{QStringLiteral("vendor"), QStringLiteral("nvidia")},
                          {QStringLiteral("name"), q(g.name)},
                          {QStringLiteral("usage"), QStringLiteral("%1%").arg(g.percent)},
                          {QStringLiteral("temp"), QStringLiteral("%1 °C").arg(g.temp)},
                          {QStringLiteral("lines"),
-                          QStringList{q(g.power) + QStringLiteral(" - FAN %1%").arg(g.fanSpeed),
+                          QStringList{fanLine(g.power, QStringLiteral("%1%").arg(g.fanSpeed)),
                                       QStringLiteral("%1 / %2 ").arg(g.memory.used).arg(g.memory.total) +
                                           q(g.memory.unit)}},
                          {QStringLiteral("processes"), procs}});
@@ -156,15 +186,15 @@ QList<QVariantMap> gpuRows(const ServerStatus& s) {
         for (const AmdSmiItem& g : *s.amd) {
             QVariantList procs;
             for (const AmdSmiMemProcess& p : g.memory.processes)
-                procs.append(process(
-                    p.pid, p.name, p.memory,
-                    QStringLiteral("Memory: %1 %2").arg(p.memory).arg(p.memory < 1025 ? "KB" : "MB")));
+                procs.append(
+                    process(p.pid, p.name, p.memory,
+                            QStringLiteral("%1 %2").arg(p.memory).arg(p.memory < 1025 ? "KB" : "MB")));
             rows.append({{QStringLiteral("vendor"), QStringLiteral("amd")},
                          {QStringLiteral("name"), q(g.name) + QStringLiteral(" (AMD)")},
                          {QStringLiteral("usage"), QStringLiteral("%1%").arg(g.utilization)},
                          {QStringLiteral("temp"), QStringLiteral("%1 °C").arg(g.temp)},
                          {QStringLiteral("lines"),
-                          QStringList{q(g.power) + QStringLiteral(" - FAN %1 RPM").arg(g.fanSpeed),
+                          QStringList{fanLine(g.power, QStringLiteral("%1 RPM").arg(g.fanSpeed)),
                                       QStringLiteral("%1 MHz").arg(g.clockSpeed),
                                       QStringLiteral("%1 / %2 ").arg(g.memory.used).arg(g.memory.total) +
                                           q(g.memory.unit)}},
@@ -182,17 +212,18 @@ QList<QVariantMap> diskRows(const ServerStatus& s) {
 
 QString smartDialogText(const DiskSmart& d) {
     QStringList lines;
-    if (d.model) lines << QStringLiteral("Model: ") + q(*d.model);
-    if (d.serial) lines << QStringLiteral("Serial: ") + q(*d.serial);
-    if (d.temperature)
-        lines << QStringLiteral("Temperature: ") + oneDecimal(*d.temperature) + QStringLiteral("°C");
-    if (d.powerOnHours) lines << QStringLiteral("Power On: %1 ").arg(*d.powerOnHours) + qtTrId("hour");
-    if (d.powerCycleCount) lines << QStringLiteral("Power Cycle: %1").arg(*d.powerCycleCount);
-    if (auto v = d.ssdLifeLeft()) lines << QStringLiteral("Life Left: %1%").arg(*v);
-    if (auto v = d.lifetimeWritesGiB()) lines << QStringLiteral("Lifetime Write: %1 GiB").arg(*v);
-    if (auto v = d.lifetimeReadsGiB()) lines << QStringLiteral("Lifetime Read: %1 GiB").arg(*v);
-    if (auto v = d.averageEraseCount()) lines << QStringLiteral("Avg. Erase: %1").arg(*v);
-    if (auto v = d.unsafeShutdownCount()) lines << QStringLiteral("Unsafe Shutdown: %1").arg(*v);
+    auto number = [](auto v) { return QString::number(v); };
+    if (d.model) lines << qtTrId("smartModel").arg(q(*d.model));
+    if (d.serial) lines << qtTrId("smartSerial").arg(q(*d.serial));
+    if (d.temperature) lines << qtTrId("smartTemperature").arg(oneDecimal(*d.temperature));
+    if (d.powerOnHours) lines << qtTrId("smartPowerOn").arg(number(*d.powerOnHours), qtTrId("hour"));
+    if (d.powerCycleCount) lines << qtTrId("smartPowerCycle").arg(number(*d.powerCycleCount));
+    if (auto v = d.ssdLifeLeft()) lines << qtTrId("smartLifeLeft").arg(number(*v));
+    if (auto v = d.lifetimeWritesGiB()) lines << qtTrId("smartLifetimeWrite").arg(number(*v));
+    if (auto v = d.lifetimeReadsGiB()) lines << qtTrId("smartLifetimeRead").arg(number(*v));
+    if (auto v = d.averageEraseCount()) lines << qtTrId("smartAvgErase").arg(number(*v));
+    if (auto v = d.unsafeShutdownCount()) lines << qtTrId("smartUnsafeShutdown").arg(number(*v));
+    // The ATA attributes keep the names smartctl prints for them.
     for (const char* attr : {"Reallocated_Sector_Ct", "Current_Pending_Sector", "Offline_Uncorrectable",
                              "UDMA_CRC_Error_Count"}) {
         auto it = d.smartAttributes.find(attr);
@@ -214,10 +245,10 @@ QList<QVariantMap> smartRows(const ServerStatus& s) {
         if (d.model) parts << q(*d.model);
         if (d.temperature) parts << oneDecimal(*d.temperature) + QStringLiteral("°C");
         if (d.powerOnHours) parts << QString::number(*d.powerOnHours) + QLatin1Char(' ') + qtTrId("hour");
-        if (auto life = d.ssdLifeLeft()) parts << QStringLiteral("Life left: %1%").arg(*life);
+        if (auto life = d.ssdLifeLeft()) parts << qtTrId("lifeLeft").arg(QString::number(*life));
         rows.append({{QStringLiteral("device"), q(d.device)},
                      {QStringLiteral("healthy"), d.healthy},
-                     {QStringLiteral("verdict"), d.healthy ? QStringLiteral("PASS") : QStringLiteral("FAIL")},
+                     {QStringLiteral("verdict"), d.healthy ? qtTrId("smartPass") : qtTrId("smartFail")},
                      {QStringLiteral("summary"), parts.join(QStringLiteral(" | "))},
                      {QStringLiteral("dialogText"), smartDialogText(d)}});
     }
@@ -282,7 +313,7 @@ QList<QVariantMap> tempRows(const ServerStatus& s) {
 QList<QVariantMap> batteryRows(const ServerStatus& s) {
     QList<QVariantMap> rows;
     for (const Battery& b : s.batteries) {
-        QString detail = q(batteryStatusName(b.status));
+        QString detail = batteryStatusText(b.status);
         if (b.powerSupplyCycleCount) detail += QStringLiteral(" - %1").arg(*b.powerSupplyCycleCount);
         rows.append(
             {{QStringLiteral("name"), b.name ? q(*b.name) : QString()},

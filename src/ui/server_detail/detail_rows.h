@@ -16,6 +16,8 @@ enum class NetSort { device, trans, recv };
 
 // "device", "trans", "recv": the sort's name as the sort control shows it.
 QString netSortName(NetSort sort);
+// The same name as the user reads it.
+QString netSortText(NetSort sort);
 NetSort nextNetSort(NetSort sort);
 
 // label, value

@@ -217,15 +217,15 @@ int ServerDetailModel::cpuUsed() const {
 QVariantList ServerDetailModel::cpuFigures() const {
     const ServerStatus* s = status();
     if (!s) return {};
-    auto figure = [](const char* label, double value) {
-        return QVariantMap{{QStringLiteral("label"), QString::fromLatin1(label)},
+    auto figure = [](const QString& label, double value) {
+        return QVariantMap{{QStringLiteral("label"), label},
                            {QStringLiteral("value"),
                             QString::number(std::isfinite(value) ? value : 0, 'f', 1) + QLatin1Char('%')}};
     };
-    QVariantList out{figure("user", s->cpu.user), figure("idle", s->cpu.idle)};
+    QVariantList out{figure(qtTrId("cpuUser"), s->cpu.user), figure(qtTrId("cpuIdle"), s->cpu.idle)};
     if (s->system == SystemType::linux) {
-        out.append(figure("sys", s->cpu.sys));
-        out.append(figure("io", s->cpu.iowait));
+        out.append(figure(qtTrId("cpuSys"), s->cpu.sys));
+        out.append(figure(qtTrId("cpuIo"), s->cpu.iowait));
     }
     return out;
 }
@@ -241,7 +241,7 @@ QVariantMap ServerDetailModel::mem() const {
     const Memory& m = s->mem;
     const double used = std::clamp(m.usedPercent(), 0.0, 1.0);
     return {{QStringLiteral("percent"), QString::number(std::lround(used * 100)) + QLatin1Char('%')},
-            {QStringLiteral("total"), QStringLiteral("of ") + q(bytes2Str(double(m.total) * 1024))},
+            {QStringLiteral("total"), qtTrId("ofSize").arg(q(bytes2Str(double(m.total) * 1024)))},
             {QStringLiteral("free"), percentText(double(m.free), double(m.total))},
             {QStringLiteral("avail"), percentText(double(m.avail != 0 ? m.avail : m.free), double(m.total))},
             {QStringLiteral("used"), used}};
@@ -254,7 +254,7 @@ QVariantMap ServerDetailModel::swap() const {
     const double used = std::clamp(1.0 - double(w.free) / double(w.total), 0.0, 1.0);
     return {{QStringLiteral("percent"), QString::number(std::lround(used * 100)) + QLatin1Char('%')},
             {QStringLiteral("total"),
-             QStringLiteral("of ") + q(bytes2Str(double(w.total) * 1024)) + QLatin1Char(' ')},
+             qtTrId("ofSize").arg(q(bytes2Str(double(w.total) * 1024))) + QLatin1Char(' ')},
             {QStringLiteral("cached"), percentText(double(w.cached), double(w.total))},
             {QStringLiteral("used"), used}};
 }

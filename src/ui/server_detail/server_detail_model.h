@@ -46,6 +46,8 @@ class ServerDetailModel : public QObject {
     Q_PROPERTY(QVariantMap mem READ mem NOTIFY changed)
     Q_PROPERTY(QVariantMap swap READ swap NOTIFY changed)
     Q_PROPERTY(QString netSort READ netSort NOTIFY netSortChanged)
+    // The sort's name in the current language.
+    Q_PROPERTY(QString netSortText READ netSortText NOTIFY netSortChanged)
 
     Q_PROPERTY(DetailRowsModel* about READ about CONSTANT)
     Q_PROPERTY(DetailRowsModel* cpuBars READ cpuBars CONSTANT)
@@ -94,6 +96,7 @@ public:
     QVariantMap mem() const;
     QVariantMap swap() const;
     QString netSort() const { return detail::netSortName(netSort_); }
+    QString netSortText() const { return detail::netSortText(netSort_); }
 
     DetailRowsModel* about() { return &about_; }
     DetailRowsModel* cpuBars() { return &cpuBars_; }

@@ -6,6 +6,8 @@
 #include "ui/server_detail/detail_rows.h"
 #include "ui/server_detail/server_detail_model.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -318,6 +320,176 @@ TEST_F(ServerDetailModelTest, ShareJsonCarriesNoSecret) {
     EXPECT_FALSE(json.contains("Kx7-login-secret"));
     EXPECT_FALSE(json.contains("aa-bb-cc-dd-ee-ff"));
     EXPECT_EQ(nlohmann::json::parse(json.toStdString())["name"], "vm");
+}
+
+// An SSD with every reading the SMART texts show.
+DiskSmart wornSsd() {
+    DiskSmart d;
+    d.device = "/dev/sda";
+    d.healthy = false;
+    d.model = "Samsung SSD 870 EVO 1TB";
+    d.serial = "S6PUNX0R";
+    d.temperature = 38;
+    d.powerOnHours = 5000;
+    d.powerCycleCount = 12;
+    auto attr = [&](const char* name, nlohmann::json raw) {
+        SmartAttribute a;
+        a.name = name;
+        a.rawValue = std::move(raw);
+        d.smartAttributes[name] = a;
+    };
+    attr("SSD_Life_Left", 97);
+    attr("Lifetime_Writes_GiB", 1200);
+    attr("Lifetime_Reads_GiB", 900);
+    attr("Average_Erase_Count", 31);
+    attr("Unsafe_Shutdown_Count", 4);
+    attr("Reallocated_Sector_Ct", 0);
+    return d;
+}
+
+struct LanguageCase {
+    const char* table;
+    QStringList cpuLabels;
+    const char* memTotalStart;
+    const char* smartSummary;
+    const char* smartDialog;
+    const char* verdict;
+    const char* processText;
+    const char* processDetailStart;
+    const char* battery;
+    const char* netSort;
+};
+
+// The fixed labels of the cards read in the chosen language; the English
+// texts stay as they always were.
+TEST_F(ServerDetailModelTest, CardTextsFollowTheLanguage) {
+    const LanguageCase cases[] = {
+        {"en",
+         {"user", "idle", "sys", "io"},
+         "of ",
+         "Samsung SSD 870 EVO 1TB | 38.0°C | 5000 Hours | Life left: 97%",
+         "- Model: Samsung SSD 870 EVO 1TB\n\n- Serial: S6PUNX0R\n\n- Temperature: 38.0°C\n\n"
+         "- Power On: 5000 Hours\n\n- Power Cycle: 12\n\n- Life Left: 97%\n\n- Lifetime Write: 1200 GiB\n\n"
+         "- Lifetime Read: 900 GiB\n\n- Avg. Erase: 31\n\n- Unsafe Shutdown: 4\n\n- Reallocated Sector Ct: 0",
+         "FAIL",
+         "PID: ",
+         "Memory: ",
+         "discharging",
+         "trans"},
+        {"de",
+         {"Benutzer", "Leerlauf", "System", "E/A"},
+         "von ",
+         "Samsung SSD 870 EVO 1TB | 38.0°C | 5000 Stunden | Restlebensdauer: 97 %",
+         "- Modell: Samsung SSD 870 EVO 1TB\n\n- Seriennummer: S6PUNX0R\n\n- Temperatur: 38.0 °C\n\n"
+         "- Betriebszeit: 5000 Stunden\n\n- Einschaltvorgänge: 12\n\n- Restlebensdauer: 97 %\n\n"
+         "- Geschrieben gesamt: 1200 GiB\n\n- Gelesen gesamt: 900 GiB\n\n- Ø Löschvorgänge: 31\n\n"
+         "- Unsichere Abschaltungen: 4\n\n- Reallocated Sector Ct: 0",
+         "FEHLER",
+         "PID: ",
+         "Speicher: ",
+         "entlädt",
+         "Senden"},
+    };
+    Server busy = *busy_;
+    busy.status.diskSmart = {wornSsd()};
+    for (const LanguageCase& c : cases) {
+        ASSERT_TRUE(texts_->use(QString::fromLatin1(c.table)));
+        auto model = open(busy);
+        QStringList labels;
+        for (const QVariant& f : model->cpuFigures())
+            labels << f.toMap().value("label").toString();
+        EXPECT_EQ(labels, c.cpuLabels) << c.table;
+        EXPECT_TRUE(model->mem().value("total").toString().startsWith(QString::fromUtf8(c.memTotalStart)))
+            << c.table;
+        const QVariantMap smart = model->smart()->get(0);
+        EXPECT_EQ(smart.value("summary").toString(), QString::fromUtf8(c.smartSummary)) << c.table;
+        EXPECT_EQ(smart.value("dialogText").toString(), QString::fromUtf8(c.smartDialog)) << c.table;
+        EXPECT_EQ(smart.value("verdict").toString(), QString::fromUtf8(c.verdict)) << c.table;
+        QVariantMap process;
+        for (const auto& gpu : model->gpus()->rows())
+            if (process.isEmpty()) process = gpu.value("processes").toList().value(0).toMap();
+        EXPECT_TRUE(process.value("text").toString().startsWith(QString::fromUtf8(c.processText))) << c.table;
+        EXPECT_TRUE(process.value("detail").toString().startsWith(QString::fromUtf8(c.processDetailStart)))
+            << c.table;
+        EXPECT_TRUE(
+            model->batteries()->get(0).value("detail").toString().startsWith(QString::fromUtf8(c.battery)))
+            << c.table;
+        model->cycleNetSort();
+        EXPECT_EQ(model->netSort(), QStringLiteral("trans")) << c.table;
+        EXPECT_EQ(model->netSortText(), QString::fromUtf8(c.netSort)) << c.table;
+    }
+    texts_->use(QStringLiteral("en"));
+}
+
+struct BlendCase {
+    const char* what;
+    std::vector<CpuHistoryChart::Line> from;
+    std::vector<CpuHistoryChart::Line> to;
+    double t;
+    std::vector<CpuHistoryChart::Line> want;
+};
+
+// A refresh that adds a sample (and drops the oldest once the history is
+// full) moves every point from where it was drawn; an unrelated history
+// replaces the old one at once.
+TEST(DetailWidgets, ChartLinesMoveFromTheOldHistoryToTheNew) {
+    using L = CpuHistoryChart::Line;
+    const BlendCase cases[] = {
+        {"a second sample rises from the first",
+         {L{{0, 10}}},
+         {L{{0, 10}, {1, 50}}},
+         0.5,
+         {L{{0, 10}, {1, 30}}}},
+        {"the start is the old line", {L{{0, 10}}}, {L{{0, 10}, {1, 50}}}, 0, {L{{0, 10}, {1, 10}}}},
+        {"the end is the new line", {L{{0, 10}}}, {L{{0, 10}, {1, 50}}}, 1, {L{{0, 10}, {1, 50}}}},
+        {"a dropped sample stays to slide out",
+         {L{{5, 20}, {6, 40}, {7, 60}}},
+         {L{{6, 40}, {7, 60}, {8, 0}}},
+         0.25,
+         {L{{5, 20}, {6, 40}, {7, 60}, {8, 45}}}},
+        {"a changed value moves", {L{{0, 10}, {1, 20}}}, {L{{0, 30}, {1, 20}}}, 0.5, {L{{0, 20}, {1, 20}}}},
+        {"a history that started over", {L{{40, 10}, {41, 20}}}, {L{{0, 70}}}, 0.5, {L{{0, 70}}}},
+        {"a new line", {}, {L{{0, 5}, {1, 6}}}, 0, {L{{0, 5}, {1, 6}}}},
+    };
+    for (const BlendCase& c : cases)
+        EXPECT_EQ(CpuHistoryChart::blend(c.from, c.to, c.t), c.want) << c.what;
+
+    const auto span = CpuHistoryChart::spanOf({L{{5, 20}, {6, 40}, {7, 60}}});
+    EXPECT_EQ(span, (CpuHistoryChart::Span{5, 7}));
+    EXPECT_EQ(CpuHistoryChart::spanOf({L{{3, 1}}}), (CpuHistoryChart::Span{3, 4}));
+    EXPECT_EQ(CpuHistoryChart::blend(span, CpuHistoryChart::Span{6, 8}, 0.5),
+              (CpuHistoryChart::Span{5.5, 7.5}));
+}
+
+// The move takes 150 ms and starts only for a history that continues the one
+// on the screen; the same history again changes nothing.
+TEST(DetailWidgets, ChartAnimatesEachNewSampleFor150Ms) {
+    auto series = [](std::initializer_list<QPointF> points) {
+        QVariantList line;
+        for (QPointF p : points)
+            line << p;
+        return QVariantList{QVariant(line)};
+    };
+    CpuHistoryChart chart;
+    chart.setWidth(300);
+    chart.setHeight(137);
+    chart.setSeries(series({{0, 10}}));
+    EXPECT_EQ(chart.progress(), 1) << "nothing to move from";
+    QElapsedTimer clock;
+    clock.start();
+    chart.setSeries(series({{0, 10}, {1, 50}}));
+    EXPECT_EQ(chart.progress(), 0);
+    chart.setSeries(series({{0, 10}, {1, 50}}));
+    EXPECT_EQ(chart.progress(), 0) << "the same history does not start over";
+    while (chart.progress() < 1 && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(chart.progress(), 1);
+    EXPECT_GE(clock.elapsed(), CpuHistoryChart::animationMs - 10);
+    EXPECT_EQ(chart.valuesAt(300), QStringLiteral("CPU0: 50.00"));
+    chart.setSeries(series({{0, 80}}));
+    EXPECT_EQ(chart.progress(), 0) << "a changed sample moves";
+    chart.setSeries(series({{9, 80}}));
+    EXPECT_EQ(chart.progress(), 1) << "a history that started over is shown at once";
 }
 
 TEST(DetailWidgets, ChartLabelsAndTouchText) {

@@ -393,5 +393,153 @@
         <source>Content</source>
         <translation>Inhalt</translation>
     </message>
+    <message id="cpuUser">
+        <source>user</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message id="cpuIdle">
+        <source>idle</source>
+        <translation>Leerlauf</translation>
+    </message>
+    <message id="cpuSys">
+        <source>sys</source>
+        <translation>System</translation>
+    </message>
+    <message id="cpuIo">
+        <source>io</source>
+        <translation>E/A</translation>
+    </message>
+    <message id="ofSize">
+        <source>of %1</source>
+        <translation>von %1</translation>
+    </message>
+    <message id="memFree">
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message id="memAvail">
+        <source>avail</source>
+        <translation>verfügbar</translation>
+    </message>
+    <message id="swapCached">
+        <source>cached</source>
+        <translation>im Cache</translation>
+    </message>
+    <message id="expanded">
+        <source>expanded</source>
+        <translation>ausgeklappt</translation>
+    </message>
+    <message id="collapsed">
+        <source>collapsed</source>
+        <translation>eingeklappt</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message id="netSortDevice">
+        <source>device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message id="netSortTrans">
+        <source>trans</source>
+        <translation>Senden</translation>
+    </message>
+    <message id="netSortRecv">
+        <source>recv</source>
+        <translation>Empfang</translation>
+    </message>
+    <message id="fan">
+        <source>FAN</source>
+        <translation>Lüfter</translation>
+    </message>
+    <message id="gpuProcRow">
+        <source>PID: %1 - %2 MiB</source>
+        <translation>PID: %1 - %2 MiB</translation>
+    </message>
+    <message id="procMemory">
+        <source>Memory: %1</source>
+        <translation>Speicher: %1</translation>
+    </message>
+    <message id="procName">
+        <source>Process: %1</source>
+        <translation>Prozess: %1</translation>
+    </message>
+    <message id="smartPass">
+        <source>PASS</source>
+        <translation>OK</translation>
+    </message>
+    <message id="smartFail">
+        <source>FAIL</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message id="lifeLeft">
+        <source>Life left: %1%</source>
+        <translation>Restlebensdauer: %1 %</translation>
+    </message>
+    <message id="smartLifeLeft">
+        <source>Life Left: %1%</source>
+        <translation>Restlebensdauer: %1 %</translation>
+    </message>
+    <message id="smartModel">
+        <source>Model: %1</source>
+        <translation>Modell: %1</translation>
+    </message>
+    <message id="smartSerial">
+        <source>Serial: %1</source>
+        <translation>Seriennummer: %1</translation>
+    </message>
+    <message id="smartTemperature">
+        <source>Temperature: %1°C</source>
+        <translation>Temperatur: %1 °C</translation>
+    </message>
+    <message id="smartPowerOn">
+        <source>Power On: %1 %2</source>
+        <translation>Betriebszeit: %1 %2</translation>
+    </message>
+    <message id="smartPowerCycle">
+        <source>Power Cycle: %1</source>
+        <translation>Einschaltvorgänge: %1</translation>
+    </message>
+    <message id="smartLifetimeWrite">
+        <source>Lifetime Write: %1 GiB</source>
+        <translation>Geschrieben gesamt: %1 GiB</translation>
+    </message>
+    <message id="smartLifetimeRead">
+        <source>Lifetime Read: %1 GiB</source>
+        <translation>Gelesen gesamt: %1 GiB</translation>
+    </message>
+    <message id="smartAvgErase">
+        <source>Avg. Erase: %1</source>
+        <translation>Ø Löschvorgänge: %1</translation>
+    </message>
+    <message id="smartUnsafeShutdown">
+        <source>Unsafe Shutdown: %1</source>
+        <translation>Unsichere Abschaltungen: %1</translation>
+    </message>
+    <message id="batteryCharging">
+        <source>charging</source>
+        <translation>lädt</translation>
+    </message>
+    <message id="batteryDischarging">
+        <source>discharging</source>
+        <translation>entlädt</translation>
+    </message>
+    <message id="batteryFull">
+        <source>full</source>
+        <translation>voll</translation>
+    </message>
+    <message id="batteryUnknown">
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message id="key">
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message id="value">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
 </context>
 </TS>

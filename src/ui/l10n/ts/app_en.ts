@@ -393,5 +393,153 @@
         <source>Content</source>
         <translation>Content</translation>
     </message>
+    <message id="cpuUser">
+        <source>user</source>
+        <translation>user</translation>
+    </message>
+    <message id="cpuIdle">
+        <source>idle</source>
+        <translation>idle</translation>
+    </message>
+    <message id="cpuSys">
+        <source>sys</source>
+        <translation>sys</translation>
+    </message>
+    <message id="cpuIo">
+        <source>io</source>
+        <translation>io</translation>
+    </message>
+    <message id="ofSize">
+        <source>of %1</source>
+        <translation>of %1</translation>
+    </message>
+    <message id="memFree">
+        <source>free</source>
+        <translation>free</translation>
+    </message>
+    <message id="memAvail">
+        <source>avail</source>
+        <translation>avail</translation>
+    </message>
+    <message id="swapCached">
+        <source>cached</source>
+        <translation>cached</translation>
+    </message>
+    <message id="expanded">
+        <source>expanded</source>
+        <translation>expanded</translation>
+    </message>
+    <message id="collapsed">
+        <source>collapsed</source>
+        <translation>collapsed</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message id="netSortDevice">
+        <source>device</source>
+        <translation>device</translation>
+    </message>
+    <message id="netSortTrans">
+        <source>trans</source>
+        <translation>trans</translation>
+    </message>
+    <message id="netSortRecv">
+        <source>recv</source>
+        <translation>recv</translation>
+    </message>
+    <message id="fan">
+        <source>FAN</source>
+        <translation>FAN</translation>
+    </message>
+    <message id="gpuProcRow">
+        <source>PID: %1 - %2 MiB</source>
+        <translation>PID: %1 - %2 MiB</translation>
+    </message>
+    <message id="procMemory">
+        <source>Memory: %1</source>
+        <translation>Memory: %1</translation>
+    </message>
+    <message id="procName">
+        <source>Process: %1</source>
+        <translation>Process: %1</translation>
+    </message>
+    <message id="smartPass">
+        <source>PASS</source>
+        <translation>PASS</translation>
+    </message>
+    <message id="smartFail">
+        <source>FAIL</source>
+        <translation>FAIL</translation>
+    </message>
+    <message id="lifeLeft">
+        <source>Life left: %1%</source>
+        <translation>Life left: %1%</translation>
+    </message>
+    <message id="smartLifeLeft">
+        <source>Life Left: %1%</source>
+        <translation>Life Left: %1%</translation>
+    </message>
+    <message id="smartModel">
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message id="smartSerial">
+        <source>Serial: %1</source>
+        <translation>Serial: %1</translation>
+    </message>
+    <message id="smartTemperature">
+        <source>Temperature: %1°C</source>
+        <translation>Temperature: %1°C</translation>
+    </message>
+    <message id="smartPowerOn">
+        <source>Power On: %1 %2</source>
+        <translation>Power On: %1 %2</translation>
+    </message>
+    <message id="smartPowerCycle">
+        <source>Power Cycle: %1</source>
+        <translation>Power Cycle: %1</translation>
+    </message>
+    <message id="smartLifetimeWrite">
+        <source>Lifetime Write: %1 GiB</source>
+        <translation>Lifetime Write: %1 GiB</translation>
+    </message>
+    <message id="smartLifetimeRead">
+        <source>Lifetime Read: %1 GiB</source>
+        <translation>Lifetime Read: %1 GiB</translation>
+    </message>
+    <message id="smartAvgErase">
+        <source>Avg. Erase: %1</source>
+        <translation>Avg. Erase: %1</translation>
+    </message>
+    <message id="smartUnsafeShutdown">
+        <source>Unsafe Shutdown: %1</source>
+        <translation>Unsafe Shutdown: %1</translation>
+    </message>
+    <message id="batteryCharging">
+        <source>charging</source>
+        <translation>charging</translation>
+    </message>
+    <message id="batteryDischarging">
+        <source>discharging</source>
+        <translation>discharging</translation>
+    </message>
+    <message id="batteryFull">
+        <source>full</source>
+        <translation>full</translation>
+    </message>
+    <message id="batteryUnknown">
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+    <message id="key">
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message id="value">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
 </context>
 </TS>

@@ -393,5 +393,153 @@
         <source>Content</source>
         <translation>Contenu</translation>
     </message>
+    <message id="cpuUser">
+        <source>user</source>
+        <translation>utilisateur</translation>
+    </message>
+    <message id="cpuIdle">
+        <source>idle</source>
+        <translation>inactif</translation>
+    </message>
+    <message id="cpuSys">
+        <source>sys</source>
+        <translation>système</translation>
+    </message>
+    <message id="cpuIo">
+        <source>io</source>
+        <translation>E/S</translation>
+    </message>
+    <message id="ofSize">
+        <source>of %1</source>
+        <translation>sur %1</translation>
+    </message>
+    <message id="memFree">
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message id="memAvail">
+        <source>avail</source>
+        <translation>disponible</translation>
+    </message>
+    <message id="swapCached">
+        <source>cached</source>
+        <translation>en cache</translation>
+    </message>
+    <message id="expanded">
+        <source>expanded</source>
+        <translation>développé</translation>
+    </message>
+    <message id="collapsed">
+        <source>collapsed</source>
+        <translation>réduit</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <translation>Tri</translation>
+    </message>
+    <message id="netSortDevice">
+        <source>device</source>
+        <translation>interface</translation>
+    </message>
+    <message id="netSortTrans">
+        <source>trans</source>
+        <translation>envoi</translation>
+    </message>
+    <message id="netSortRecv">
+        <source>recv</source>
+        <translation>réception</translation>
+    </message>
+    <message id="fan">
+        <source>FAN</source>
+        <translation>Ventilateur</translation>
+    </message>
+    <message id="gpuProcRow">
+        <source>PID: %1 - %2 MiB</source>
+        <translation>PID : %1 - %2 MiB</translation>
+    </message>
+    <message id="procMemory">
+        <source>Memory: %1</source>
+        <translation>Mémoire : %1</translation>
+    </message>
+    <message id="procName">
+        <source>Process: %1</source>
+        <translation>Processus : %1</translation>
+    </message>
+    <message id="smartPass">
+        <source>PASS</source>
+        <translation>OK</translation>
+    </message>
+    <message id="smartFail">
+        <source>FAIL</source>
+        <translation>ÉCHEC</translation>
+    </message>
+    <message id="lifeLeft">
+        <source>Life left: %1%</source>
+        <translation>Durée de vie restante : %1 %</translation>
+    </message>
+    <message id="smartLifeLeft">
+        <source>Life Left: %1%</source>
+        <translation>Durée de vie restante : %1 %</translation>
+    </message>
+    <message id="smartModel">
+        <source>Model: %1</source>
+        <translation>Modèle : %1</translation>
+    </message>
+    <message id="smartSerial">
+        <source>Serial: %1</source>
+        <translation>N° de série : %1</translation>
+    </message>
+    <message id="smartTemperature">
+        <source>Temperature: %1°C</source>
+        <translation>Température : %1 °C</translation>
+    </message>
+    <message id="smartPowerOn">
+        <source>Power On: %1 %2</source>
+        <translation>Sous tension : %1 %2</translation>
+    </message>
+    <message id="smartPowerCycle">
+        <source>Power Cycle: %1</source>
+        <translation>Cycles d’alimentation : %1</translation>
+    </message>
+    <message id="smartLifetimeWrite">
+        <source>Lifetime Write: %1 GiB</source>
+        <translation>Écritures totales : %1 Gio</translation>
+    </message>
+    <message id="smartLifetimeRead">
+        <source>Lifetime Read: %1 GiB</source>
+        <translation>Lectures totales : %1 Gio</translation>
+    </message>
+    <message id="smartAvgErase">
+        <source>Avg. Erase: %1</source>
+        <translation>Effacements moy. : %1</translation>
+    </message>
+    <message id="smartUnsafeShutdown">
+        <source>Unsafe Shutdown: %1</source>
+        <translation>Arrêts non sûrs : %1</translation>
+    </message>
+    <message id="batteryCharging">
+        <source>charging</source>
+        <translation>en charge</translation>
+    </message>
+    <message id="batteryDischarging">
+        <source>discharging</source>
+        <translation>en décharge</translation>
+    </message>
+    <message id="batteryFull">
+        <source>full</source>
+        <translation>pleine</translation>
+    </message>
+    <message id="batteryUnknown">
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message id="key">
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+    <message id="value">
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
 </context>
 </TS>

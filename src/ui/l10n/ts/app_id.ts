@@ -393,5 +393,153 @@
         <source>Content</source>
         <translation>Isi</translation>
     </message>
+    <message id="cpuUser">
+        <source>user</source>
+        <translation>pengguna</translation>
+    </message>
+    <message id="cpuIdle">
+        <source>idle</source>
+        <translation>diam</translation>
+    </message>
+    <message id="cpuSys">
+        <source>sys</source>
+        <translation>sistem</translation>
+    </message>
+    <message id="cpuIo">
+        <source>io</source>
+        <translation>I/O</translation>
+    </message>
+    <message id="ofSize">
+        <source>of %1</source>
+        <translation>dari %1</translation>
+    </message>
+    <message id="memFree">
+        <source>free</source>
+        <translation>bebas</translation>
+    </message>
+    <message id="memAvail">
+        <source>avail</source>
+        <translation>tersedia</translation>
+    </message>
+    <message id="swapCached">
+        <source>cached</source>
+        <translation>di-cache</translation>
+    </message>
+    <message id="expanded">
+        <source>expanded</source>
+        <translation>terbuka</translation>
+    </message>
+    <message id="collapsed">
+        <source>collapsed</source>
+        <translation>tertutup</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <translation>Urutan</translation>
+    </message>
+    <message id="netSortDevice">
+        <source>device</source>
+        <translation>perangkat</translation>
+    </message>
+    <message id="netSortTrans">
+        <source>trans</source>
+        <translation>kirim</translation>
+    </message>
+    <message id="netSortRecv">
+        <source>recv</source>
+        <translation>terima</translation>
+    </message>
+    <message id="fan">
+        <source>FAN</source>
+        <translation>Kipas</translation>
+    </message>
+    <message id="gpuProcRow">
+        <source>PID: %1 - %2 MiB</source>
+        <translation>PID: %1 - %2 MiB</translation>
+    </message>
+    <message id="procMemory">
+        <source>Memory: %1</source>
+        <translation>Memori: %1</translation>
+    </message>
+    <message id="procName">
+        <source>Process: %1</source>
+        <translation>Proses: %1</translation>
+    </message>
+    <message id="smartPass">
+        <source>PASS</source>
+        <translation>LULUS</translation>
+    </message>
+    <message id="smartFail">
+        <source>FAIL</source>
+        <translation>GAGAL</translation>
+    </message>
+    <message id="lifeLeft">
+        <source>Life left: %1%</source>
+        <translation>Sisa umur: %1%</translation>
+    </message>
+    <message id="smartLifeLeft">
+        <source>Life Left: %1%</source>
+        <translation>Sisa umur: %1%</translation>
+    </message>
+    <message id="smartModel">
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message id="smartSerial">
+        <source>Serial: %1</source>
+        <translation>Nomor seri: %1</translation>
+    </message>
+    <message id="smartTemperature">
+        <source>Temperature: %1°C</source>
+        <translation>Suhu: %1°C</translation>
+    </message>
+    <message id="smartPowerOn">
+        <source>Power On: %1 %2</source>
+        <translation>Waktu menyala: %1 %2</translation>
+    </message>
+    <message id="smartPowerCycle">
+        <source>Power Cycle: %1</source>
+        <translation>Siklus daya: %1</translation>
+    </message>
+    <message id="smartLifetimeWrite">
+        <source>Lifetime Write: %1 GiB</source>
+        <translation>Total tulis: %1 GiB</translation>
+    </message>
+    <message id="smartLifetimeRead">
+        <source>Lifetime Read: %1 GiB</source>
+        <translation>Total baca: %1 GiB</translation>
+    </message>
+    <message id="smartAvgErase">
+        <source>Avg. Erase: %1</source>
+        <translation>Rata-rata hapus: %1</translation>
+    </message>
+    <message id="smartUnsafeShutdown">
+        <source>Unsafe Shutdown: %1</source>
+        <translation>Pematian tidak aman: %1</translation>
+    </message>
+    <message id="batteryCharging">
+        <source>charging</source>
+        <translation>mengisi daya</translation>
+    </message>
+    <message id="batteryDischarging">
+        <source>discharging</source>
+        <translation>mengosongkan daya</translation>
+    </message>
+    <message id="batteryFull">
+        <source>full</source>
+        <translation>penuh</translation>
+    </message>
+    <message id="batteryUnknown">
+        <source>unknown</source>
+        <translation>tidak diketahui</translation>
+    </message>
+    <message id="key">
+        <source>Key</source>
+        <translation>Kunci</translation>
+    </message>
+    <message id="value">
+        <source>Value</source>
+        <translation>Nilai</translation>
+    </message>
 </context>
 </TS>

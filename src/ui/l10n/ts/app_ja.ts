@@ -393,5 +393,153 @@
         <source>Content</source>
         <translation>内容</translation>
     </message>
+    <message id="cpuUser">
+        <source>user</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message id="cpuIdle">
+        <source>idle</source>
+        <translation>アイドル</translation>
+    </message>
+    <message id="cpuSys">
+        <source>sys</source>
+        <translation>システム</translation>
+    </message>
+    <message id="cpuIo">
+        <source>io</source>
+        <translation>I/O</translation>
+    </message>
+    <message id="ofSize">
+        <source>of %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message id="memFree">
+        <source>free</source>
+        <translation>空き</translation>
+    </message>
+    <message id="memAvail">
+        <source>avail</source>
+        <translation>利用可能</translation>
+    </message>
+    <message id="swapCached">
+        <source>cached</source>
+        <translation>キャッシュ</translation>
+    </message>
+    <message id="expanded">
+        <source>expanded</source>
+        <translation>展開</translation>
+    </message>
+    <message id="collapsed">
+        <source>collapsed</source>
+        <translation>折りたたみ</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message id="netSortDevice">
+        <source>device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message id="netSortTrans">
+        <source>trans</source>
+        <translation>送信</translation>
+    </message>
+    <message id="netSortRecv">
+        <source>recv</source>
+        <translation>受信</translation>
+    </message>
+    <message id="fan">
+        <source>FAN</source>
+        <translation>ファン</translation>
+    </message>
+    <message id="gpuProcRow">
+        <source>PID: %1 - %2 MiB</source>
+        <translation>PID：%1 - %2 MiB</translation>
+    </message>
+    <message id="procMemory">
+        <source>Memory: %1</source>
+        <translation>メモリ：%1</translation>
+    </message>
+    <message id="procName">
+        <source>Process: %1</source>
+        <translation>プロセス：%1</translation>
+    </message>
+    <message id="smartPass">
+        <source>PASS</source>
+        <translation>正常</translation>
+    </message>
+    <message id="smartFail">
+        <source>FAIL</source>
+        <translation>異常</translation>
+    </message>
+    <message id="lifeLeft">
+        <source>Life left: %1%</source>
+        <translation>残り寿命：%1%</translation>
+    </message>
+    <message id="smartLifeLeft">
+        <source>Life Left: %1%</source>
+        <translation>残り寿命：%1%</translation>
+    </message>
+    <message id="smartModel">
+        <source>Model: %1</source>
+        <translation>モデル：%1</translation>
+    </message>
+    <message id="smartSerial">
+        <source>Serial: %1</source>
+        <translation>シリアル番号：%1</translation>
+    </message>
+    <message id="smartTemperature">
+        <source>Temperature: %1°C</source>
+        <translation>温度：%1°C</translation>
+    </message>
+    <message id="smartPowerOn">
+        <source>Power On: %1 %2</source>
+        <translation>通電時間：%1 %2</translation>
+    </message>
+    <message id="smartPowerCycle">
+        <source>Power Cycle: %1</source>
+        <translation>電源投入回数：%1</translation>
+    </message>
+    <message id="smartLifetimeWrite">
+        <source>Lifetime Write: %1 GiB</source>
+        <translation>総書き込み量：%1 GiB</translation>
+    </message>
+    <message id="smartLifetimeRead">
+        <source>Lifetime Read: %1 GiB</source>
+        <translation>総読み込み量：%1 GiB</translation>
+    </message>
+    <message id="smartAvgErase">
+        <source>Avg. Erase: %1</source>
+        <translation>平均消去回数：%1</translation>
+    </message>
+    <message id="smartUnsafeShutdown">
+        <source>Unsafe Shutdown: %1</source>
+        <translation>不正シャットダウン：%1</translation>
+    </message>
+    <message id="batteryCharging">
+        <source>charging</source>
+        <translation>充電中</translation>
+    </message>
+    <message id="batteryDischarging">
+        <source>discharging</source>
+        <translation>放電中</translation>
+    </message>
+    <message id="batteryFull">
+        <source>full</source>
+        <translation>満充電</translation>
+    </message>
+    <message id="batteryUnknown">
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message id="key">
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message id="value">
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
 </context>
 </TS>

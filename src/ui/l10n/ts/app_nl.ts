@@ -393,5 +393,153 @@
         <source>Content</source>
         <translation>Inhoud</translation>
     </message>
+    <message id="cpuUser">
+        <source>user</source>
+        <translation>gebruiker</translation>
+    </message>
+    <message id="cpuIdle">
+        <source>idle</source>
+        <translation>inactief</translation>
+    </message>
+    <message id="cpuSys">
+        <source>sys</source>
+        <translation>systeem</translation>
+    </message>
+    <message id="cpuIo">
+        <source>io</source>
+        <translation>I/O</translation>
+    </message>
+    <message id="ofSize">
+        <source>of %1</source>
+        <translation>van %1</translation>
+    </message>
+    <message id="memFree">
+        <source>free</source>
+        <translation>vrij</translation>
+    </message>
+    <message id="memAvail">
+        <source>avail</source>
+        <translation>beschikbaar</translation>
+    </message>
+    <message id="swapCached">
+        <source>cached</source>
+        <translation>in cache</translation>
+    </message>
+    <message id="expanded">
+        <source>expanded</source>
+        <translation>uitgevouwen</translation>
+    </message>
+    <message id="collapsed">
+        <source>collapsed</source>
+        <translation>ingeklapt</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <translation>Sortering</translation>
+    </message>
+    <message id="netSortDevice">
+        <source>device</source>
+        <translation>apparaat</translation>
+    </message>
+    <message id="netSortTrans">
+        <source>trans</source>
+        <translation>verzenden</translation>
+    </message>
+    <message id="netSortRecv">
+        <source>recv</source>
+        <translation>ontvangst</translation>
+    </message>
+    <message id="fan">
+        <source>FAN</source>
+        <translation>Ventilator</translation>
+    </message>
+    <message id="gpuProcRow">
+        <source>PID: %1 - %2 MiB</source>
+        <translation>PID: %1 - %2 MiB</translation>
+    </message>
+    <message id="procMemory">
+        <source>Memory: %1</source>
+        <translation>Geheugen: %1</translation>
+    </message>
+    <message id="procName">
+        <source>Process: %1</source>
+        <translation>Proces: %1</translation>
+    </message>
+    <message id="smartPass">
+        <source>PASS</source>
+        <translation>OK</translation>
+    </message>
+    <message id="smartFail">
+        <source>FAIL</source>
+        <translation>FOUT</translation>
+    </message>
+    <message id="lifeLeft">
+        <source>Life left: %1%</source>
+        <translation>Resterende levensduur: %1%</translation>
+    </message>
+    <message id="smartLifeLeft">
+        <source>Life Left: %1%</source>
+        <translation>Resterende levensduur: %1%</translation>
+    </message>
+    <message id="smartModel">
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message id="smartSerial">
+        <source>Serial: %1</source>
+        <translation>Serienummer: %1</translation>
+    </message>
+    <message id="smartTemperature">
+        <source>Temperature: %1°C</source>
+        <translation>Temperatuur: %1 °C</translation>
+    </message>
+    <message id="smartPowerOn">
+        <source>Power On: %1 %2</source>
+        <translation>Ingeschakeld: %1 %2</translation>
+    </message>
+    <message id="smartPowerCycle">
+        <source>Power Cycle: %1</source>
+        <translation>Inschakelcycli: %1</translation>
+    </message>
+    <message id="smartLifetimeWrite">
+        <source>Lifetime Write: %1 GiB</source>
+        <translation>Totaal geschreven: %1 GiB</translation>
+    </message>
+    <message id="smartLifetimeRead">
+        <source>Lifetime Read: %1 GiB</source>
+        <translation>Totaal gelezen: %1 GiB</translation>
+    </message>
+    <message id="smartAvgErase">
+        <source>Avg. Erase: %1</source>
+        <translation>Gem. wisbeurten: %1</translation>
+    </message>
+    <message id="smartUnsafeShutdown">
+        <source>Unsafe Shutdown: %1</source>
+        <translation>Onveilige uitschakelingen: %1</translation>
+    </message>
+    <message id="batteryCharging">
+        <source>charging</source>
+        <translation>opladen</translation>
+    </message>
+    <message id="batteryDischarging">
+        <source>discharging</source>
+        <translation>ontladen</translation>
+    </message>
+    <message id="batteryFull">
+        <source>full</source>
+        <translation>vol</translation>
+    </message>
+    <message id="batteryUnknown">
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message id="key">
+        <source>Key</source>
+        <translation>Sleutel</translation>
+    </message>
+    <message id="value">
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
 </context>
 </TS>

@@ -393,5 +393,153 @@
         <source>Content</source>
         <translation>Conteúdo</translation>
     </message>
+    <message id="cpuUser">
+        <source>user</source>
+        <translation>usuário</translation>
+    </message>
+    <message id="cpuIdle">
+        <source>idle</source>
+        <translation>ocioso</translation>
+    </message>
+    <message id="cpuSys">
+        <source>sys</source>
+        <translation>sistema</translation>
+    </message>
+    <message id="cpuIo">
+        <source>io</source>
+        <translation>E/S</translation>
+    </message>
+    <message id="ofSize">
+        <source>of %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message id="memFree">
+        <source>free</source>
+        <translation>livre</translation>
+    </message>
+    <message id="memAvail">
+        <source>avail</source>
+        <translation>disponível</translation>
+    </message>
+    <message id="swapCached">
+        <source>cached</source>
+        <translation>em cache</translation>
+    </message>
+    <message id="expanded">
+        <source>expanded</source>
+        <translation>expandido</translation>
+    </message>
+    <message id="collapsed">
+        <source>collapsed</source>
+        <translation>recolhido</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <translation>Ordenação</translation>
+    </message>
+    <message id="netSortDevice">
+        <source>device</source>
+        <translation>dispositivo</translation>
+    </message>
+    <message id="netSortTrans">
+        <source>trans</source>
+        <translation>envio</translation>
+    </message>
+    <message id="netSortRecv">
+        <source>recv</source>
+        <translation>recepção</translation>
+    </message>
+    <message id="fan">
+        <source>FAN</source>
+        <translation>Ventoinha</translation>
+    </message>
+    <message id="gpuProcRow">
+        <source>PID: %1 - %2 MiB</source>
+        <translation>PID: %1 - %2 MiB</translation>
+    </message>
+    <message id="procMemory">
+        <source>Memory: %1</source>
+        <translation>Memória: %1</translation>
+    </message>
+    <message id="procName">
+        <source>Process: %1</source>
+        <translation>Processo: %1</translation>
+    </message>
+    <message id="smartPass">
+        <source>PASS</source>
+        <translation>OK</translation>
+    </message>
+    <message id="smartFail">
+        <source>FAIL</source>
+        <translation>FALHA</translation>
+    </message>
+    <message id="lifeLeft">
+        <source>Life left: %1%</source>
+        <translation>Vida restante: %1%</translation>
+    </message>
+    <message id="smartLifeLeft">
+        <source>Life Left: %1%</source>
+        <translation>Vida restante: %1%</translation>
+    </message>
+    <message id="smartModel">
+        <source>Model: %1</source>
+        <translation>Modelo: %1</translation>
+    </message>
+    <message id="smartSerial">
+        <source>Serial: %1</source>
+        <translation>Nº de série: %1</translation>
+    </message>
+    <message id="smartTemperature">
+        <source>Temperature: %1°C</source>
+        <translation>Temperatura: %1 °C</translation>
+    </message>
+    <message id="smartPowerOn">
+        <source>Power On: %1 %2</source>
+        <translation>Tempo ligado: %1 %2</translation>
+    </message>
+    <message id="smartPowerCycle">
+        <source>Power Cycle: %1</source>
+        <translation>Ciclos de energia: %1</translation>
+    </message>
+    <message id="smartLifetimeWrite">
+        <source>Lifetime Write: %1 GiB</source>
+        <translation>Total gravado: %1 GiB</translation>
+    </message>
+    <message id="smartLifetimeRead">
+        <source>Lifetime Read: %1 GiB</source>
+        <translation>Total lido: %1 GiB</translation>
+    </message>
+    <message id="smartAvgErase">
+        <source>Avg. Erase: %1</source>
+        <translation>Apagamentos médios: %1</translation>
+    </message>
+    <message id="smartUnsafeShutdown">
+        <source>Unsafe Shutdown: %1</source>
+        <translation>Desligamentos inseguros: %1</translation>
+    </message>
+    <message id="batteryCharging">
+        <source>charging</source>
+        <translation>carregando</translation>
+    </message>
+    <message id="batteryDischarging">
+        <source>discharging</source>
+        <translation>descarregando</translation>
+    </message>
+    <message id="batteryFull">
+        <source>full</source>
+        <translation>completa</translation>
+    </message>
+    <message id="batteryUnknown">
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message id="key">
+        <source>Key</source>
+        <translation>Chave</translation>
+    </message>
+    <message id="value">
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
 </context>
 </TS>

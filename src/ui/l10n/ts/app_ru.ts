@@ -393,5 +393,153 @@
         <source>Content</source>
         <translation>Значение</translation>
     </message>
+    <message id="cpuUser">
+        <source>user</source>
+        <translation>польз.</translation>
+    </message>
+    <message id="cpuIdle">
+        <source>idle</source>
+        <translation>простой</translation>
+    </message>
+    <message id="cpuSys">
+        <source>sys</source>
+        <translation>сист.</translation>
+    </message>
+    <message id="cpuIo">
+        <source>io</source>
+        <translation>в/в</translation>
+    </message>
+    <message id="ofSize">
+        <source>of %1</source>
+        <translation>из %1</translation>
+    </message>
+    <message id="memFree">
+        <source>free</source>
+        <translation>свободно</translation>
+    </message>
+    <message id="memAvail">
+        <source>avail</source>
+        <translation>доступно</translation>
+    </message>
+    <message id="swapCached">
+        <source>cached</source>
+        <translation>в кэше</translation>
+    </message>
+    <message id="expanded">
+        <source>expanded</source>
+        <translation>развёрнуто</translation>
+    </message>
+    <message id="collapsed">
+        <source>collapsed</source>
+        <translation>свёрнуто</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message id="netSortDevice">
+        <source>device</source>
+        <translation>устройство</translation>
+    </message>
+    <message id="netSortTrans">
+        <source>trans</source>
+        <translation>отдача</translation>
+    </message>
+    <message id="netSortRecv">
+        <source>recv</source>
+        <translation>приём</translation>
+    </message>
+    <message id="fan">
+        <source>FAN</source>
+        <translation>Вентилятор</translation>
+    </message>
+    <message id="gpuProcRow">
+        <source>PID: %1 - %2 MiB</source>
+        <translation>PID: %1 — %2 MiB</translation>
+    </message>
+    <message id="procMemory">
+        <source>Memory: %1</source>
+        <translation>Память: %1</translation>
+    </message>
+    <message id="procName">
+        <source>Process: %1</source>
+        <translation>Процесс: %1</translation>
+    </message>
+    <message id="smartPass">
+        <source>PASS</source>
+        <translation>НОРМА</translation>
+    </message>
+    <message id="smartFail">
+        <source>FAIL</source>
+        <translation>СБОЙ</translation>
+    </message>
+    <message id="lifeLeft">
+        <source>Life left: %1%</source>
+        <translation>Остаток ресурса: %1%</translation>
+    </message>
+    <message id="smartLifeLeft">
+        <source>Life Left: %1%</source>
+        <translation>Остаток ресурса: %1%</translation>
+    </message>
+    <message id="smartModel">
+        <source>Model: %1</source>
+        <translation>Модель: %1</translation>
+    </message>
+    <message id="smartSerial">
+        <source>Serial: %1</source>
+        <translation>Серийный номер: %1</translation>
+    </message>
+    <message id="smartTemperature">
+        <source>Temperature: %1°C</source>
+        <translation>Температура: %1 °C</translation>
+    </message>
+    <message id="smartPowerOn">
+        <source>Power On: %1 %2</source>
+        <translation>Время работы: %1 %2</translation>
+    </message>
+    <message id="smartPowerCycle">
+        <source>Power Cycle: %1</source>
+        <translation>Циклов включения: %1</translation>
+    </message>
+    <message id="smartLifetimeWrite">
+        <source>Lifetime Write: %1 GiB</source>
+        <translation>Всего записано: %1 ГиБ</translation>
+    </message>
+    <message id="smartLifetimeRead">
+        <source>Lifetime Read: %1 GiB</source>
+        <translation>Всего прочитано: %1 ГиБ</translation>
+    </message>
+    <message id="smartAvgErase">
+        <source>Avg. Erase: %1</source>
+        <translation>Среднее число стираний: %1</translation>
+    </message>
+    <message id="smartUnsafeShutdown">
+        <source>Unsafe Shutdown: %1</source>
+        <translation>Небезопасные отключения: %1</translation>
+    </message>
+    <message id="batteryCharging">
+        <source>charging</source>
+        <translation>заряжается</translation>
+    </message>
+    <message id="batteryDischarging">
+        <source>discharging</source>
+        <translation>разряжается</translation>
+    </message>
+    <message id="batteryFull">
+        <source>full</source>
+        <translation>заряжена</translation>
+    </message>
+    <message id="batteryUnknown">
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message id="key">
+        <source>Key</source>
+        <translation>Ключ</translation>
+    </message>
+    <message id="value">
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
 </context>
 </TS>

@@ -393,5 +393,153 @@
         <source>Content</source>
         <translation>İçerik</translation>
     </message>
+    <message id="cpuUser">
+        <source>user</source>
+        <translation>kullanıcı</translation>
+    </message>
+    <message id="cpuIdle">
+        <source>idle</source>
+        <translation>boşta</translation>
+    </message>
+    <message id="cpuSys">
+        <source>sys</source>
+        <translation>sistem</translation>
+    </message>
+    <message id="cpuIo">
+        <source>io</source>
+        <translation>G/Ç</translation>
+    </message>
+    <message id="ofSize">
+        <source>of %1</source>
+        <translation>toplam %1</translation>
+    </message>
+    <message id="memFree">
+        <source>free</source>
+        <translation>boş</translation>
+    </message>
+    <message id="memAvail">
+        <source>avail</source>
+        <translation>kullanılabilir</translation>
+    </message>
+    <message id="swapCached">
+        <source>cached</source>
+        <translation>önbellekte</translation>
+    </message>
+    <message id="expanded">
+        <source>expanded</source>
+        <translation>genişletilmiş</translation>
+    </message>
+    <message id="collapsed">
+        <source>collapsed</source>
+        <translation>daraltılmış</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <translation>Sıralama</translation>
+    </message>
+    <message id="netSortDevice">
+        <source>device</source>
+        <translation>aygıt</translation>
+    </message>
+    <message id="netSortTrans">
+        <source>trans</source>
+        <translation>gönderim</translation>
+    </message>
+    <message id="netSortRecv">
+        <source>recv</source>
+        <translation>alım</translation>
+    </message>
+    <message id="fan">
+        <source>FAN</source>
+        <translation>Fan</translation>
+    </message>
+    <message id="gpuProcRow">
+        <source>PID: %1 - %2 MiB</source>
+        <translation>PID: %1 - %2 MiB</translation>
+    </message>
+    <message id="procMemory">
+        <source>Memory: %1</source>
+        <translation>Bellek: %1</translation>
+    </message>
+    <message id="procName">
+        <source>Process: %1</source>
+        <translation>İşlem: %1</translation>
+    </message>
+    <message id="smartPass">
+        <source>PASS</source>
+        <translation>GEÇTİ</translation>
+    </message>
+    <message id="smartFail">
+        <source>FAIL</source>
+        <translation>HATALI</translation>
+    </message>
+    <message id="lifeLeft">
+        <source>Life left: %1%</source>
+        <translation>Kalan ömür: %%1</translation>
+    </message>
+    <message id="smartLifeLeft">
+        <source>Life Left: %1%</source>
+        <translation>Kalan ömür: %%1</translation>
+    </message>
+    <message id="smartModel">
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message id="smartSerial">
+        <source>Serial: %1</source>
+        <translation>Seri no: %1</translation>
+    </message>
+    <message id="smartTemperature">
+        <source>Temperature: %1°C</source>
+        <translation>Sıcaklık: %1°C</translation>
+    </message>
+    <message id="smartPowerOn">
+        <source>Power On: %1 %2</source>
+        <translation>Çalışma süresi: %1 %2</translation>
+    </message>
+    <message id="smartPowerCycle">
+        <source>Power Cycle: %1</source>
+        <translation>Güç döngüsü: %1</translation>
+    </message>
+    <message id="smartLifetimeWrite">
+        <source>Lifetime Write: %1 GiB</source>
+        <translation>Toplam yazma: %1 GiB</translation>
+    </message>
+    <message id="smartLifetimeRead">
+        <source>Lifetime Read: %1 GiB</source>
+        <translation>Toplam okuma: %1 GiB</translation>
+    </message>
+    <message id="smartAvgErase">
+        <source>Avg. Erase: %1</source>
+        <translation>Ort. silme: %1</translation>
+    </message>
+    <message id="smartUnsafeShutdown">
+        <source>Unsafe Shutdown: %1</source>
+        <translation>Güvensiz kapanma: %1</translation>
+    </message>
+    <message id="batteryCharging">
+        <source>charging</source>
+        <translation>şarj oluyor</translation>
+    </message>
+    <message id="batteryDischarging">
+        <source>discharging</source>
+        <translation>deşarj oluyor</translation>
+    </message>
+    <message id="batteryFull">
+        <source>full</source>
+        <translation>dolu</translation>
+    </message>
+    <message id="batteryUnknown">
+        <source>unknown</source>
+        <translation>bilinmiyor</translation>
+    </message>
+    <message id="key">
+        <source>Key</source>
+        <translation>Anahtar</translation>
+    </message>
+    <message id="value">
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
 </context>
 </TS>

@@ -393,5 +393,153 @@
         <source>Content</source>
         <translation>Значення</translation>
     </message>
+    <message id="cpuUser">
+        <source>user</source>
+        <translation>корист.</translation>
+    </message>
+    <message id="cpuIdle">
+        <source>idle</source>
+        <translation>простій</translation>
+    </message>
+    <message id="cpuSys">
+        <source>sys</source>
+        <translation>сист.</translation>
+    </message>
+    <message id="cpuIo">
+        <source>io</source>
+        <translation>в/в</translation>
+    </message>
+    <message id="ofSize">
+        <source>of %1</source>
+        <translation>з %1</translation>
+    </message>
+    <message id="memFree">
+        <source>free</source>
+        <translation>вільно</translation>
+    </message>
+    <message id="memAvail">
+        <source>avail</source>
+        <translation>доступно</translation>
+    </message>
+    <message id="swapCached">
+        <source>cached</source>
+        <translation>у кеші</translation>
+    </message>
+    <message id="expanded">
+        <source>expanded</source>
+        <translation>розгорнуто</translation>
+    </message>
+    <message id="collapsed">
+        <source>collapsed</source>
+        <translation>згорнуто</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <translation>Сортування</translation>
+    </message>
+    <message id="netSortDevice">
+        <source>device</source>
+        <translation>пристрій</translation>
+    </message>
+    <message id="netSortTrans">
+        <source>trans</source>
+        <translation>відправлення</translation>
+    </message>
+    <message id="netSortRecv">
+        <source>recv</source>
+        <translation>отримання</translation>
+    </message>
+    <message id="fan">
+        <source>FAN</source>
+        <translation>Вентилятор</translation>
+    </message>
+    <message id="gpuProcRow">
+        <source>PID: %1 - %2 MiB</source>
+        <translation>PID: %1 — %2 MiB</translation>
+    </message>
+    <message id="procMemory">
+        <source>Memory: %1</source>
+        <translation>Пам’ять: %1</translation>
+    </message>
+    <message id="procName">
+        <source>Process: %1</source>
+        <translation>Процес: %1</translation>
+    </message>
+    <message id="smartPass">
+        <source>PASS</source>
+        <translation>НОРМА</translation>
+    </message>
+    <message id="smartFail">
+        <source>FAIL</source>
+        <translation>ЗБІЙ</translation>
+    </message>
+    <message id="lifeLeft">
+        <source>Life left: %1%</source>
+        <translation>Залишок ресурсу: %1%</translation>
+    </message>
+    <message id="smartLifeLeft">
+        <source>Life Left: %1%</source>
+        <translation>Залишок ресурсу: %1%</translation>
+    </message>
+    <message id="smartModel">
+        <source>Model: %1</source>
+        <translation>Модель: %1</translation>
+    </message>
+    <message id="smartSerial">
+        <source>Serial: %1</source>
+        <translation>Серійний номер: %1</translation>
+    </message>
+    <message id="smartTemperature">
+        <source>Temperature: %1°C</source>
+        <translation>Температура: %1 °C</translation>
+    </message>
+    <message id="smartPowerOn">
+        <source>Power On: %1 %2</source>
+        <translation>Час роботи: %1 %2</translation>
+    </message>
+    <message id="smartPowerCycle">
+        <source>Power Cycle: %1</source>
+        <translation>Циклів увімкнення: %1</translation>
+    </message>
+    <message id="smartLifetimeWrite">
+        <source>Lifetime Write: %1 GiB</source>
+        <translation>Усього записано: %1 ГіБ</translation>
+    </message>
+    <message id="smartLifetimeRead">
+        <source>Lifetime Read: %1 GiB</source>
+        <translation>Усього прочитано: %1 ГіБ</translation>
+    </message>
+    <message id="smartAvgErase">
+        <source>Avg. Erase: %1</source>
+        <translation>Середня кількість стирань: %1</translation>
+    </message>
+    <message id="smartUnsafeShutdown">
+        <source>Unsafe Shutdown: %1</source>
+        <translation>Небезпечні вимкнення: %1</translation>
+    </message>
+    <message id="batteryCharging">
+        <source>charging</source>
+        <translation>заряджається</translation>
+    </message>
+    <message id="batteryDischarging">
+        <source>discharging</source>
+        <translation>розряджається</translation>
+    </message>
+    <message id="batteryFull">
+        <source>full</source>
+        <translation>заряджена</translation>
+    </message>
+    <message id="batteryUnknown">
+        <source>unknown</source>
+        <translation>невідомо</translation>
+    </message>
+    <message id="key">
+        <source>Key</source>
+        <translation>Ключ</translation>
+    </message>
+    <message id="value">
+        <source>Value</source>
+        <translation>Значення</translation>
+    </message>
 </context>
 </TS>

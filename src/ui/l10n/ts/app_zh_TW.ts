@@ -393,5 +393,153 @@
         <source>Content</source>
         <translation>內容</translation>
     </message>
+    <message id="cpuUser">
+        <source>user</source>
+        <translation>使用者</translation>
+    </message>
+    <message id="cpuIdle">
+        <source>idle</source>
+        <translation>閒置</translation>
+    </message>
+    <message id="cpuSys">
+        <source>sys</source>
+        <translation>系統</translation>
+    </message>
+    <message id="cpuIo">
+        <source>io</source>
+        <translation>I/O</translation>
+    </message>
+    <message id="ofSize">
+        <source>of %1</source>
+        <translation>共 %1</translation>
+    </message>
+    <message id="memFree">
+        <source>free</source>
+        <translation>空閒</translation>
+    </message>
+    <message id="memAvail">
+        <source>avail</source>
+        <translation>可用</translation>
+    </message>
+    <message id="swapCached">
+        <source>cached</source>
+        <translation>已快取</translation>
+    </message>
+    <message id="expanded">
+        <source>expanded</source>
+        <translation>已展開</translation>
+    </message>
+    <message id="collapsed">
+        <source>collapsed</source>
+        <translation>已摺疊</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message id="netSortDevice">
+        <source>device</source>
+        <translation>裝置</translation>
+    </message>
+    <message id="netSortTrans">
+        <source>trans</source>
+        <translation>傳送</translation>
+    </message>
+    <message id="netSortRecv">
+        <source>recv</source>
+        <translation>接收</translation>
+    </message>
+    <message id="fan">
+        <source>FAN</source>
+        <translation>風扇</translation>
+    </message>
+    <message id="gpuProcRow">
+        <source>PID: %1 - %2 MiB</source>
+        <translation>PID：%1 - %2 MiB</translation>
+    </message>
+    <message id="procMemory">
+        <source>Memory: %1</source>
+        <translation>記憶體：%1</translation>
+    </message>
+    <message id="procName">
+        <source>Process: %1</source>
+        <translation>處理程序：%1</translation>
+    </message>
+    <message id="smartPass">
+        <source>PASS</source>
+        <translation>正常</translation>
+    </message>
+    <message id="smartFail">
+        <source>FAIL</source>
+        <translation>異常</translation>
+    </message>
+    <message id="lifeLeft">
+        <source>Life left: %1%</source>
+        <translation>剩餘壽命：%1%</translation>
+    </message>
+    <message id="smartLifeLeft">
+        <source>Life Left: %1%</source>
+        <translation>剩餘壽命：%1%</translation>
+    </message>
+    <message id="smartModel">
+        <source>Model: %1</source>
+        <translation>型號：%1</translation>
+    </message>
+    <message id="smartSerial">
+        <source>Serial: %1</source>
+        <translation>序號：%1</translation>
+    </message>
+    <message id="smartTemperature">
+        <source>Temperature: %1°C</source>
+        <translation>溫度：%1°C</translation>
+    </message>
+    <message id="smartPowerOn">
+        <source>Power On: %1 %2</source>
+        <translation>通電時間：%1 %2</translation>
+    </message>
+    <message id="smartPowerCycle">
+        <source>Power Cycle: %1</source>
+        <translation>通電次數：%1</translation>
+    </message>
+    <message id="smartLifetimeWrite">
+        <source>Lifetime Write: %1 GiB</source>
+        <translation>累計寫入：%1 GiB</translation>
+    </message>
+    <message id="smartLifetimeRead">
+        <source>Lifetime Read: %1 GiB</source>
+        <translation>累計讀取：%1 GiB</translation>
+    </message>
+    <message id="smartAvgErase">
+        <source>Avg. Erase: %1</source>
+        <translation>平均抹除次數：%1</translation>
+    </message>
+    <message id="smartUnsafeShutdown">
+        <source>Unsafe Shutdown: %1</source>
+        <translation>不安全關機：%1</translation>
+    </message>
+    <message id="batteryCharging">
+        <source>charging</source>
+        <translation>充電中</translation>
+    </message>
+    <message id="batteryDischarging">
+        <source>discharging</source>
+        <translation>放電中</translation>
+    </message>
+    <message id="batteryFull">
+        <source>full</source>
+        <translation>已充飽</translation>
+    </message>
+    <message id="batteryUnknown">
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message id="key">
+        <source>Key</source>
+        <translation>鍵</translation>
+    </message>
+    <message id="value">
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
 </context>
 </TS>

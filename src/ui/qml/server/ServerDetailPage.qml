@@ -99,7 +99,7 @@ AppPage {
             objectName: "card_mem"
             title: "RAM"
             figures: vm.mem
-            sideFigures: [{ label: "free", value: vm.mem.free }, { label: "avail", value: vm.mem.avail }]
+            sideFigures: [{ label: qsTrId("memFree"), value: vm.mem.free }, { label: qsTrId("memAvail"), value: vm.mem.avail }]
         }
     }
     Component {
@@ -108,7 +108,7 @@ AppPage {
             objectName: "card_swap"
             title: "Swap"
             figures: vm.swap
-            sideFigures: [{ label: "cached", value: vm.swap.cached }]
+            sideFigures: [{ label: qsTrId("swapCached"), value: vm.swap.cached }]
         }
     }
     Component { id: gpuCard; GpuCard { detail: vm } }

@@ -74,7 +74,7 @@ FocusScope {
                     iconName: root.unfolded ? "expand_less" : "expand_more"
                     tip: root.title
                     Accessible.name: root.title
-                    Accessible.description: root.unfolded ? "expanded" : "collapsed"
+                    Accessible.description: root.unfolded ? qsTrId("expanded") : qsTrId("collapsed")
                     onClicked: root.toggle()
                 }
             }

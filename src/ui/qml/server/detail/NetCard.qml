@@ -26,7 +26,7 @@ DetailCard {
             objectName: "netSort"
             implicitHeight: 30
             padding: 4
-            Accessible.name: "sort " + root.detail.netSort
+            Accessible.name: qsTrId("sort") + " " + root.detail.netSortText
             Keys.onReturnPressed: clicked()
             onClicked: root.detail.cycleNetSort()
             contentItem: Row {
@@ -39,7 +39,7 @@ DetailCard {
                     color: Shell.theme.onSurfaceVariant
                 }
                 Label {
-                    text: root.detail.netSort
+                    text: root.detail.netSortText
                     anchors.verticalCenter: parent.verticalCenter
                     font.pixelSize: root.smallText
                     color: Shell.theme.onSurfaceVariant
