@@ -38,6 +38,7 @@ ColorScheme ColorScheme::fromSeed(Argb seed, bool dark) {
     c.surfaceContainerHighest = n.tone(dark ? 22 : 90);
     c.outline = nv.tone(dark ? 60 : 50);
     c.outlineVariant = nv.tone(dark ? 30 : 80);
+    c.hint = nv.tone(dark ? 62 : 43);
     c.inverseSurface = n.tone(dark ? 90 : 20);
     c.onInverseSurface = n.tone(dark ? 20 : 95);
     c.inversePrimary = p.tone(dark ? 40 : 80);

@@ -15,6 +15,9 @@ struct ColorScheme {
     Argb surfaceContainerLowest = 0, surfaceContainerLow = 0, surfaceContainer = 0;
     Argb surfaceContainerHigh = 0, surfaceContainerHighest = 0;
     Argb outline = 0, outlineVariant = 0;
+    // Sample values in empty fields: fainter than any typed or labelling
+    // text, still readable on cards, pages and dialogs.
+    Argb hint = 0;
     Argb inverseSurface = 0, onInverseSurface = 0, inversePrimary = 0;
     Argb scrim = 0;
 

@@ -47,6 +47,7 @@ class Theme : public QObject {
     CORVANE_THEME_COLOR(surfaceContainerHighest)
     CORVANE_THEME_COLOR(outline)
     CORVANE_THEME_COLOR(outlineVariant)
+    CORVANE_THEME_COLOR(hint)
     CORVANE_THEME_COLOR(inverseSurface)
     CORVANE_THEME_COLOR(onInverseSurface)
     // Pages, app bars, drawers; black in the pure-black theme.
@@ -104,6 +105,7 @@ public:
     CORVANE_THEME_ROLE(surfaceContainerHighest)
     CORVANE_THEME_ROLE(outline)
     CORVANE_THEME_ROLE(outlineVariant)
+    CORVANE_THEME_ROLE(hint)
     CORVANE_THEME_ROLE(inverseSurface)
     CORVANE_THEME_ROLE(onInverseSurface)
 #undef CORVANE_THEME_ROLE

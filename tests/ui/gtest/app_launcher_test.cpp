@@ -5,7 +5,9 @@
 #include "ui/shell/shell.h"
 
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -86,6 +88,16 @@ TEST_P(AppLauncherTest, ShowsTheStartupErrorOrTheAppAndUsesTheStoresOnlyAfterASu
     EXPECT_EQ(storeCalls, c.storeAndProviderCalls);
     EXPECT_EQ(providerCalls, c.storeAndProviderCalls);
     EXPECT_EQ(setupDebugCalls, c.setupDebugCalls);
+    // Either window's buttons show their texts as written, not in the
+    // capitals Material gives buttons.
+    int buttons = 0;
+    for (const QQuickItem* item : launcher.window()->findChildren<QQuickItem*>()) {
+        if (!item->inherits("QQuickAbstractButton")) continue;
+        ++buttons;
+        EXPECT_EQ(item->property("font").value<QFont>().capitalization(), QFont::MixedCase)
+            << item->objectName().toStdString();
+    }
+    EXPECT_GT(buttons, 0);
     if (c.outcome == Outcome::Starts) return;
 
     QObject* message = launcher.window()->findChild<QObject*>(QStringLiteral("startupErrorMessage"));

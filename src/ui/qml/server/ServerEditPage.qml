@@ -176,7 +176,6 @@ AppPage {
                 objectName: "attentionButton"
                 text: qsTrId("attention")
                 flat: true
-                font.capitalization: Font.MixedCase
                 icon.source: ""
                 Accessible.name: text
                 onClicked: tipDialog.open()
@@ -185,7 +184,6 @@ AppPage {
                 objectName: "importButton"
                 text: qsTrId("import")
                 flat: true
-                font.capitalization: Font.MixedCase
                 Accessible.name: text
                 onClicked: page.importScanned()
             }
@@ -316,7 +314,7 @@ AppPage {
                 subtitle: edit.jumpId.length === 0 ? ""
                           : (edit.jumpChoices.find(c => c.id === edit.jumpId) || { name: edit.jumpId }).name
                 onClicked: page.jumpOpen = !page.jumpOpen
-                Accessible.description: page.jumpOpen ? "expanded" : "collapsed"
+                Accessible.description: page.jumpOpen ? qsTrId("expanded") : qsTrId("collapsed")
                 Icon {
                     name: "expand"
                     color: Shell.theme.onSurfaceVariant
@@ -361,7 +359,7 @@ AppPage {
                 objectName: "moreRow"
                 text: qsTrId("more")
                 onClicked: page.moreOpen = !page.moreOpen
-                Accessible.description: page.moreOpen ? "expanded" : "collapsed"
+                Accessible.description: page.moreOpen ? qsTrId("expanded") : qsTrId("collapsed")
                 Icon {
                     name: "expand"
                     color: Shell.theme.onSurfaceVariant

@@ -20,6 +20,9 @@ ApplicationWindow {
     Material.primary: Shell.theme.primary
     Material.background: Shell.theme.pageBackground
     Material.foreground: Shell.theme.onSurface
+    // Buttons, tabs and chips show their texts as written; Material would
+    // put them in capitals, which also mangles names the user typed.
+    font.capitalization: Font.MixedCase
 
     StartupErrorPage {
         anchors.fill: parent

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Corvane
 
@@ -26,14 +25,10 @@ ColumnLayout {
         Layout.fillWidth: true
         elide: Text.ElideRight
     }
-    TextField {
+    HintTextField {
         id: field
         Layout.fillWidth: true
         placeholderText: root.hint
-        placeholderTextColor: Shell.theme.onSurfaceVariant
-        color: Shell.theme.onSurface
-        Material.accent: Shell.theme.primary
-        selectByMouse: true
         Accessible.name: root.label
         Accessible.description: root.hint
         onAccepted: root.accepted()

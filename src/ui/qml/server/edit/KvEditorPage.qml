@@ -87,24 +87,20 @@ AppPage {
                 y: 8
                 width: parent.width - 16
                 spacing: 8
-                TextField {
+                HintTextField {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 2
                     text: row.key
-                    placeholderText: "Key"
-                    placeholderTextColor: Shell.theme.onSurfaceVariant
-                    color: Shell.theme.onSurface
-                    Accessible.name: "Key " + (row.index + 1)
+                    placeholderText: qsTrId("key")
+                    Accessible.name: qsTrId("key") + " " + (row.index + 1)
                     onTextEdited: rows.setProperty(row.index, "key", text)
                 }
-                TextField {
+                HintTextField {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 3
                     text: row.value
-                    placeholderText: "Value"
-                    placeholderTextColor: Shell.theme.onSurfaceVariant
-                    color: Shell.theme.onSurface
-                    Accessible.name: "Value " + (row.index + 1)
+                    placeholderText: qsTrId("value")
+                    Accessible.name: qsTrId("value") + " " + (row.index + 1)
                     onTextEdited: rows.setProperty(row.index, "value", text)
                     onAccepted: page.save()
                 }

@@ -35,12 +35,10 @@ ColumnLayout {
     }
     RowLayout {
         Layout.fillWidth: true
-        TextField {
+        HintTextField {
             id: input
             Layout.fillWidth: true
             placeholderText: qsTrId("tag")
-            placeholderTextColor: Shell.theme.onSurfaceVariant
-            color: Shell.theme.onSurface
             Accessible.name: qsTrId("add") + " " + qsTrId("tag")
             onAccepted: {
                 if (text.trim().length > 0) root.added(text.trim())
