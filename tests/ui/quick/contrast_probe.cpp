@@ -4,7 +4,9 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPointF>
 #include <QQuickItem>
+#include <QRectF>
 
 #include <vector>
 
@@ -36,6 +38,13 @@ QColor paintOf(const QQuickItem* item) {
     return withOpacity(item->property("color").value<QColor>(), item->opacity());
 }
 
+// Whether item paints behind the middle of text. A text field's background,
+// for one, is only the line under it.
+bool isBehind(const QQuickItem* item, const QQuickItem* text) {
+    const QPointF middle = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).contains(middle);
+}
+
 QColor backgroundOf(const QQuickItem* text, const QColor& window) {
     std::vector<QColor> layers; // nearest first
     const QQuickItem* child = text;
@@ -43,12 +52,12 @@ QColor backgroundOf(const QQuickItem* text, const QColor& window) {
         // A control paints its background under its content, its own
         // rectangle (when it is one) under both.
         const auto* background = item->property("background").value<QQuickItem*>();
-        if (background != child) {
+        if (background && background != child && isBehind(background, text)) {
             const QColor paint = paintOf(background);
             if (paint.isValid() && paint.alpha() > 0) layers.push_back(paint);
             if (paint.isValid() && paint.alpha() == 255) break;
         }
-        const QColor own = paintOf(item);
+        const QColor own = isBehind(item, text) ? paintOf(item) : QColor();
         if (own.isValid() && own.alpha() > 0) layers.push_back(own);
         if (own.isValid() && own.alpha() == 255) break;
     }

@@ -9,7 +9,8 @@ class QQuickItem;
 // Finds texts that do not stand out from what is painted behind them. The
 // background of a text is composed from the rectangles among its ancestors
 // and their controls' backgrounds, over the window's colour; the text's own
-// colour is composed over that with its opacity. Texts of disabled controls
+// colour is composed over that with its opacity. Only what is painted behind
+// the middle of the text counts. Texts of disabled controls
 // and invisible ones are left out.
 class ContrastProbe : public QObject {
     Q_OBJECT

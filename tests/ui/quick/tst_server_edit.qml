@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtTest
 import Corvane
 
@@ -9,6 +10,13 @@ Item {
     id: root
     width: 390
     height: 800
+
+    // As the app window sets them.
+    Material.theme: Shell.theme.dark ? Material.Dark : Material.Light
+    Material.accent: Shell.theme.primary
+    Material.primary: Shell.theme.primary
+    Material.background: Shell.theme.pageBackground
+    Material.foreground: Shell.theme.onSurface
 
     AppContent {
         id: content
@@ -103,6 +111,32 @@ Item {
             compare(snackSpy.signalArguments[0][0], "The port must be a whole number from 1 to 65535")
             compare(field(page, "userField").text, "root")
             compare(ServerEditFixture.serverCount, 0)
+        }
+
+        // A sample in an empty field is slanted and fainter than a typed
+        // value, and every text of the form stays readable in each theme.
+        function test_samplesStandApartFromTypedValuesAndStayReadable() {
+            const page = openPage("/servers/edit", undefined, "serverEditPage")
+            page.moreOpen = true
+            const user = field(page, "userField").field
+            compare(user.placeholderText, "root")
+            verify(user.font.italic)
+            verify(!Qt.colorEqual(user.placeholderTextColor, user.color))
+            user.text = "ops"
+            verify(!user.font.italic)
+            user.text = ""
+            for (const mode of [1, 2, 3]) {
+                Shell.settings.themeMode = mode
+                // The page's colours fade over to the new theme.
+                let low = []
+                for (let i = 0; i < 40; ++i) {
+                    low = Contrast.lowContrastTexts(page, Shell.theme.pageBackground, 4.5)
+                    if (low.length === 0) break
+                    wait(50)
+                }
+                verify(low.length === 0, "theme mode " + mode + ": " + low.join("; "))
+            }
+            Shell.settings.themeMode = 0
         }
 
         function test_editingFillsTheFormAndUpdates() {

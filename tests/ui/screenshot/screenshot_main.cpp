@@ -354,7 +354,9 @@ int main(int argc, char** argv) {
             shots.append(shot);
         }
     }
-    shots.append({"detail_phone_light_de_390", 390, 844, 1, "/servers/detail", "de", {}});
+    // Tall enough for every card, so all of the page's texts can be read in
+    // one language other than English.
+    shots.append({"detail_phone_light_de_390", 390, 2900, 1, "/servers/detail", "de", {}});
     shots.back().routeArg = QStringLiteral("busy");
 
     // A second argument takes only the shots whose names start with it.

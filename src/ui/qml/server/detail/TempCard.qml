@@ -36,6 +36,9 @@ DetailCard {
                 topInset: 0
                 bottomInset: 0
                 implicitHeight: 30
+                // As wide as the name: Material's minimum width would centre
+                // a short name away from the card's left edge.
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 Layout.maximumWidth: root.width * 0.65
                 text: temp.model.name
                 font.pixelSize: root.smallText
