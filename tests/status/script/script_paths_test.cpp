@@ -74,6 +74,29 @@ TEST(ShellFuncExecTest, CommandLines) {
     }
 }
 
+TEST(ShellFuncExecTest, PowerCommandLines) {
+    // sh runs the script's privileged command itself, as root or through
+    // sudo with its prompt where the caller reads it; Windows runs the script.
+    const std::string run = "sh -c 'if [ \"$(id -u)\" = 0 ]; then exec \"$@\"; fi; "
+                            "exec sudo -S -p \"[sudo] password for %p: \" \"$@\"' sh ";
+    const ExecCase cases[] = {
+        {ShellFunc::shutdown, SystemType::linux, {}, run + "shutdown -h now"},
+        {ShellFunc::reboot, SystemType::bsd, "/opt/a;b", run + "reboot"},
+        {ShellFunc::suspend, SystemType::linux, {}, run + "systemctl suspend"},
+        {ShellFunc::reboot,
+         SystemType::windows,
+         {},
+         "powershell -ExecutionPolicy Bypass -File \"%TEMP%/corvane\\corvanem_v67.ps1\" -r"},
+    };
+    for (const auto& c : cases) {
+        ScriptPaths paths;
+        EXPECT_EQ(ShellFuncX::powerExec(
+                      c.func, ShellFuncManager::getScriptPath(paths, "id", c.family, c.customDir), c.family),
+                  c.expected);
+    }
+    EXPECT_THROW(ShellFuncX::powerExec(ShellFunc::status, "/x", SystemType::linux), std::invalid_argument);
+}
+
 // How cmd.exe and then the program's start-up code split a command line:
 // none when an operator (& | < >) stands outside double quotes, so that cmd
 // would run or redirect something else; otherwise the arguments, with the
