@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,30 @@ struct ExecResult {
     QString text() const { return QString::fromUtf8(output); }
 };
 
+// How a run of execWithPwd ended.
+enum class PwdExecEnd {
+    exited,    // the command ended by itself
+    cancelled, // the password dialog gave no answer: stdin was closed, then the command ended
+    refused,   // sudo did not take the password
+    timedOut,  // nothing came from the server for quietLimit; the session was closed
+};
+
+struct PwdExecResult {
+    PwdExecEnd end = PwdExecEnd::exited;
+    std::optional<int> exitCode; // none when the server sent none (or timedOut)
+    QByteArray errorTail;        // the end of standard error, prompts included
+};
+
+struct PwdExecOptions {
+    StreamCallback onStdout;
+    StreamCallback onStderr;
+    // Where the stream callbacks and the dialog's answer are handled.
+    QPointer<QObject> context;
+    // Only with a context: the longest silence of the server, counted from
+    // the start and from every chunk or answer, not while the dialog is open.
+    std::optional<std::chrono::milliseconds> quietLimit;
+};
+
 namespace SSHClientX {
 
 // The session runs until both streams ended and the channel closed; fails
@@ -54,17 +79,15 @@ QFuture<QByteArray> execForOutput(SSHClient& client, std::string cmd, QPointer<Q
 // combined output.
 QFuture<QByteArray> run(SSHClient& client, std::string cmd, QPointer<QObject> context = {});
 
-// Runs `cmd` in a remote `sh` whose standard input stays open, so that
-// `sudo -S` inside it can read a password typed after its prompt
-// ("[sudo] password for <user>:" on stderr). The command is sent as one
-// brace group followed by "exit", so the shell has read all of it before
-// sudo starts and ends on its own when no password is asked for. The
-// password dialog is keyed by `id` and titled with the user name; an empty
-// or cancelled answer closes standard input. What is typed is never logged.
-// Result: the exit code, or none when the server reported none.
-QFuture<std::optional<int>> execWithPwd(SSHClient& client, std::string cmd, std::string id,
-                                        std::weak_ptr<PasswordAsker> asker, StreamCallback onStdout = {},
-                                        StreamCallback onStderr = {}, QPointer<QObject> context = {});
+// Runs `cmd` as the session's command (through the login shell, as run()
+// does) with standard input left open, so that a `sudo -S` in it can read a
+// password typed after its prompt ("[sudo] password for <user>:" on
+// standard error). The password dialog is keyed by `id` and titled with the
+// user name; an empty or cancelled answer closes standard input. A second
+// prompt after sudo said "Sorry, try again." ends the run as refused
+// instead of asking again. What is typed is never logged.
+QFuture<PwdExecResult> execWithPwd(SSHClient& client, std::string cmd, std::string id,
+                                   std::weak_ptr<PasswordAsker> asker, PwdExecOptions options = {});
 
 // The user name of a sudo prompt in `text` (the greedy group of
 // "\[sudo\] password for (.+):" on the prompt's line), none without a match.

@@ -170,10 +170,12 @@ TEST_F(SudoTest, PasswordTypedAfterThePromptReachesSudo) {
     auto client = connect(h);
     auto asker = std::make_shared<ScriptedAsker>(std::deque<std::optional<std::string>>{u.password});
     auto out = std::make_shared<QByteArray>();
-    auto code = awaitFuture(SSHClientX::execWithPwd(
-        *client, "sudo -S id -u", "server-9", asker,
-        [out](const QByteArray& c, SSHChannel&) { out->append(c); }, {}, &context));
-    EXPECT_EQ(code, 0);
+    PwdExecOptions o;
+    o.context = &context;
+    o.onStdout = [out](const QByteArray& c, SSHChannel&) { out->append(c); };
+    auto r = awaitFuture(SSHClientX::execWithPwd(*client, "sudo -S id -u", "server-9", asker, o));
+    EXPECT_EQ(r.end, PwdExecEnd::exited);
+    EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(*out, "0\n");
     auto asked = asker->asked();
     ASSERT_EQ(asked.size(), 1u);
@@ -182,20 +184,39 @@ TEST_F(SudoTest, PasswordTypedAfterThePromptReachesSudo) {
     expectNotLogged(u.password);
 }
 
-TEST_F(SudoTest, EndsWithoutAPromptAndWhenNoPasswordIsGiven) {
+// The real sudo: a dismissed dialog, a wrong password (sudo's "Sorry, try
+// again." and a second prompt end the run instead of a second dialog), and
+// a command that never ends nor asks, given up after the quiet limit.
+TEST_F(SudoTest, EndsWithoutAPromptDismissedRefusedAndSilent) {
     const auto& u = SshdFixture::users().sudo;
     HopParams h = keyHop(*sshd);
     h.user = u.name;
     auto client = connect(h);
-    auto asker = std::make_shared<ScriptedAsker>(std::deque<std::optional<std::string>>{std::nullopt});
-    // No sudo at all: the shell ends by itself although stdin stays open.
-    EXPECT_EQ(
-        awaitFuture(SSHClientX::execWithPwd(*client, "echo plain; exit 4", "s", asker, {}, {}, &context)), 4);
+    auto asker = std::make_shared<ScriptedAsker>(
+        std::deque<std::optional<std::string>>{std::nullopt, "wrong" + u.password});
+    PwdExecOptions o;
+    o.context = &context;
+    o.quietLimit = std::chrono::milliseconds(4000);
+    // No sudo at all: the command ends by itself although stdin stays open.
+    auto plain = awaitFuture(SSHClientX::execWithPwd(*client, "echo plain; exit 4", "s", asker, o));
+    EXPECT_EQ(plain.end, PwdExecEnd::exited);
+    EXPECT_EQ(plain.exitCode, 4);
     EXPECT_TRUE(asker->asked().empty());
-    // A cancelled dialog closes stdin: sudo gives up and the command ends.
-    auto code = awaitFuture(SSHClientX::execWithPwd(*client, "sudo -S true", "s", asker, {}, {}, &context));
-    EXPECT_NE(code.value_or(0), 0);
-    EXPECT_EQ(asker->asked().size(), 1u);
+
+    auto dismissed = awaitFuture(SSHClientX::execWithPwd(*client, "sudo -S true", "s", asker, o));
+    EXPECT_EQ(dismissed.end, PwdExecEnd::cancelled);
+    EXPECT_NE(dismissed.exitCode.value_or(0), 0);
+
+    auto wrong = awaitFuture(SSHClientX::execWithPwd(*client, "sudo -S true", "s", asker, o));
+    EXPECT_EQ(wrong.end, PwdExecEnd::refused);
+    EXPECT_NE(wrong.exitCode.value_or(0), 0);
+    EXPECT_EQ(asker->asked().size(), 2u);
+
+    o.quietLimit = std::chrono::milliseconds(500);
+    auto silent = awaitFuture(SSHClientX::execWithPwd(*client, "exec sleep 20", "s", asker, o));
+    EXPECT_EQ(silent.end, PwdExecEnd::timedOut);
+    EXPECT_EQ(silent.exitCode, std::nullopt);
+    expectNotLogged(u.password);
 }
 
 TEST(SudoPromptTest, UserName) {

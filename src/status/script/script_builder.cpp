@@ -100,13 +100,9 @@ std::string unixBody(ShellFunc func, const DisabledCmdTypes& disabled) {
                "-ax\nfi";
         break;
     case ShellFunc::shutdown:
-        privileged("shutdown -h now");
-        break;
     case ShellFunc::reboot:
-        privileged("reboot");
-        break;
     case ShellFunc::suspend:
-        privileged("systemctl suspend");
+        privileged(*ShellFuncX::privilegedCommand(func));
         break;
     }
     return out;

@@ -35,7 +35,26 @@ const Entry& entryOf(ShellFunc func) {
 // cutting trims anyway), and an empty output stays empty.
 constexpr std::string_view unixRunner = "sh -c 'o=$(sh \"$1\" \"$2\"); r=$?; printf %s \"$o\"; exit $r' sh ";
 
+// Like the runner above, a constant for sh with the command as its
+// arguments, so that any login shell passes it on unchanged. `exec` keeps
+// sudo's exit code as the session's, and sudo alone reads standard input.
+constexpr std::string_view unixPowerRunner = "sh -c 'if [ \"$(id -u)\" = 0 ]; then exec \"$@\"; fi; "
+                                             "exec sudo -S -p \"[sudo] password for %p: \" \"$@\"' sh ";
+
 } // namespace
+
+std::optional<std::string_view> privilegedCommand(ShellFunc func) {
+    switch (func) {
+    case ShellFunc::shutdown:
+        return "shutdown -h now";
+    case ShellFunc::reboot:
+        return "reboot";
+    case ShellFunc::suspend:
+        return "systemctl suspend";
+    default:
+        return std::nullopt;
+    }
+}
 
 std::string_view name(ShellFunc func) {
     return entryOf(func).name;
@@ -65,6 +84,13 @@ std::string exec(ShellFunc func, std::string_view scriptPath, SystemType systemT
     }
     out.append(flag(func));
     return out;
+}
+
+std::string powerExec(ShellFunc func, std::string_view scriptPath, SystemType systemType) {
+    const auto cmd = privilegedCommand(func);
+    if (!cmd) throw std::invalid_argument("not a power function: " + std::string(name(func)));
+    if (systemType == SystemType::windows) return exec(func, scriptPath, systemType);
+    return std::string(unixPowerRunner).append(*cmd);
 }
 
 } // namespace corvane::ShellFuncX

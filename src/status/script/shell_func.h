@@ -37,5 +37,23 @@ std::string_view flag(ShellFunc func);
 // safely (ShellQuote::windowsPathProblem).
 std::string exec(ShellFunc func, std::string_view scriptPath, SystemType systemType);
 
+// What the Unix script's shutdown, reboot and suspend functions run (as root
+// directly, through `sudo -S` otherwise); none for status and process.
+std::optional<std::string_view> privilegedCommand(ShellFunc func);
+
+// The command line of a power action (shutdown, reboot, suspend).
+//   windows:    exec() — the script's function; no sudo there.
+//   linux, bsd: the function's privileged command run by sh directly, as
+//               root or through
+//                 sudo -S -p '[sudo] password for %p: '
+//               The script discards standard error from its first line on,
+//               so a password prompt of the sudo inside it could never reach
+//               the caller. Here the prompt comes on standard error in one
+//               fixed text on every system (Darwin's sudo says "Password:",
+//               a translated one something else), and sudo reads the answer
+//               from the session's standard input.
+// Throws std::invalid_argument like exec(), and for status and process.
+std::string powerExec(ShellFunc func, std::string_view scriptPath, SystemType systemType);
+
 } // namespace ShellFuncX
 } // namespace corvane

@@ -6,6 +6,9 @@
 #include <QPromise>
 #include <QtQml/qqmlregistration.h>
 
+#include <QString>
+
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,11 +24,20 @@ class PasswordAsker;
 } // namespace corvane
 
 // Suspend, shut down and reboot from a server card: ask, show the suspend
-// advice once, then run the status script's function through a `sh` that
-// answers sudo's password prompt with the password dialog.
+// advice once, then run the power command (ShellFuncX::powerExec), answering
+// sudo's password prompt with the password dialog. A failure (refused
+// password, no answer from the server, a non-zero exit) is said in the snack
+// bar; a cancelled dialog ends the action without a word.
 namespace corvane::ui {
 
 class DialogService;
+
+struct PowerOutcome {
+    std::optional<int> exitCode;
+    // What the snack bar said; empty when nothing failed or the user called
+    // the action off.
+    QString failure;
+};
 
 class ServerPowerActions : public QObject {
     Q_OBJECT
@@ -40,14 +52,17 @@ public:
         SettingStore* settings = nullptr;
         DialogService* dialogs = nullptr;
         std::shared_ptr<ssh::PasswordAsker> asker;
+        // A server that has sent nothing for this long (password dialog
+        // aside) is given up on: a suspended or stalled host never answers.
+        std::chrono::milliseconds quietLimit{15000};
     };
     void setDeps(Deps deps);
 
     // action: "suspend", "shutdown" or "reboot".
     Q_INVOKABLE void run(const QString& id, const QString& action);
     // Ends when the command has ended, or at once when the user said no or
-    // the server has no connection. The exit code, when one was reported.
-    QFuture<std::optional<int>> power(const std::string& id, ShellFunc func);
+    // the server has no connection.
+    QFuture<PowerOutcome> power(const std::string& id, ShellFunc func);
 
     // The command line of the function for this server's family and script.
     std::optional<std::string> commandFor(const std::string& id, ShellFunc func) const;
@@ -57,8 +72,7 @@ Q_SIGNALS:
     void ran(const QString& id, const QString& action);
 
 private:
-    void execute(const std::string& id, ShellFunc func,
-                 std::shared_ptr<QPromise<std::optional<int>>> promise);
+    void execute(const std::string& id, ShellFunc func, std::shared_ptr<QPromise<PowerOutcome>> promise);
 
     Deps deps_;
     QPointer<QObject> providerGuard_;

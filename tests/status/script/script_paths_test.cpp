@@ -44,6 +44,7 @@ TEST(ScriptPathsTest, SwitchAlternatesBetweenTheTwoCandidates) {
 }
 
 struct ExecCase {
+    bool power; // powerExec, else exec
     ShellFunc func;
     SystemType family;
     std::optional<std::string> customDir;
@@ -54,24 +55,33 @@ TEST(ShellFuncExecTest, CommandLines) {
     // The script's output gathered by sh and printed at once; the path and the
     // flag are its arguments.
     const std::string collect = "sh -c 'o=$(sh \"$1\" \"$2\"); r=$?; printf %s \"$o\"; exit $r' sh ";
+    // A power action: sh runs the script's privileged command itself, as root
+    // or through sudo with its prompt where the caller reads it.
+    const std::string power = "sh -c 'if [ \"$(id -u)\" = 0 ]; then exec \"$@\"; fi; "
+                              "exec sudo -S -p \"[sudo] password for %p: \" \"$@\"' sh ";
+    const std::string windowsScript =
+        "powershell -ExecutionPolicy Bypass -File \"%TEMP%/corvane\\corvanem_v67.ps1\"";
     const ExecCase cases[] = {
-        {ShellFunc::status, SystemType::linux, {}, collect + "/tmp/corvane/corvanem_v67.sh -s"},
-        {ShellFunc::reboot, SystemType::bsd, {}, collect + "/tmp/corvane/corvanem_v67.sh -r"},
-        {ShellFunc::suspend, SystemType::linux, "~/my scripts/",
+        {false, ShellFunc::status, SystemType::linux, {}, collect + "/tmp/corvane/corvanem_v67.sh -s"},
+        {false, ShellFunc::reboot, SystemType::bsd, {}, collect + "/tmp/corvane/corvanem_v67.sh -r"},
+        {false, ShellFunc::suspend, SystemType::linux, "~/my scripts/",
          collect + "~/'my scripts/corvanem_v67.sh' -sp"},
-        {ShellFunc::process, SystemType::linux, "/opt/a;b", collect + "'/opt/a;b/corvanem_v67.sh' -p"},
-        {ShellFunc::status, SystemType::linux, "-x", collect + "./-x/corvanem_v67.sh -s"},
-        {ShellFunc::shutdown,
-         SystemType::windows,
-         {},
-         "powershell -ExecutionPolicy Bypass -File \"%TEMP%/corvane\\corvanem_v67.ps1\" -sd"},
+        {false, ShellFunc::process, SystemType::linux, "/opt/a;b", collect + "'/opt/a;b/corvanem_v67.sh' -p"},
+        {false, ShellFunc::status, SystemType::linux, "-x", collect + "./-x/corvanem_v67.sh -s"},
+        {false, ShellFunc::shutdown, SystemType::windows, {}, windowsScript + " -sd"},
+        {true, ShellFunc::shutdown, SystemType::linux, {}, power + "shutdown -h now"},
+        {true, ShellFunc::reboot, SystemType::bsd, "/opt/a;b", power + "reboot"},
+        {true, ShellFunc::suspend, SystemType::linux, {}, power + "systemctl suspend"},
+        {true, ShellFunc::reboot, SystemType::windows, {}, windowsScript + " -r"},
     };
     for (const auto& c : cases) {
         ScriptPaths paths;
-        EXPECT_EQ(ShellFuncX::exec(
-                      c.func, ShellFuncManager::getScriptPath(paths, "id", c.family, c.customDir), c.family),
+        const auto path = ShellFuncManager::getScriptPath(paths, "id", c.family, c.customDir);
+        EXPECT_EQ(c.power ? ShellFuncX::powerExec(c.func, path, c.family)
+                          : ShellFuncX::exec(c.func, path, c.family),
                   c.expected);
     }
+    EXPECT_THROW(ShellFuncX::powerExec(ShellFunc::status, "/x", SystemType::linux), std::invalid_argument);
 }
 
 // How cmd.exe and then the program's start-up code split a command line:

@@ -541,5 +541,17 @@
         <source>Value</source>
         <translation>Valor</translation>
     </message>
+    <message id="powerFailed">
+        <source>%1 failed: %2</source>
+        <translation>«%1» no se completó: %2</translation>
+    </message>
+    <message id="sudoPwdWrong">
+        <source>The sudo password was not accepted</source>
+        <translation>La contraseña de sudo no fue aceptada</translation>
+    </message>
+    <message id="exitCode">
+        <source>Exit code %1</source>
+        <translation>Código de salida %1</translation>
+    </message>
 </context>
 </TS>

@@ -541,5 +541,17 @@
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
+    <message id="powerFailed">
+        <source>%1 failed: %2</source>
+        <translation>Échec de « %1 » : %2</translation>
+    </message>
+    <message id="sudoPwdWrong">
+        <source>The sudo password was not accepted</source>
+        <translation>Le mot de passe sudo a été refusé</translation>
+    </message>
+    <message id="exitCode">
+        <source>Exit code %1</source>
+        <translation>Code de sortie %1</translation>
+    </message>
 </context>
 </TS>

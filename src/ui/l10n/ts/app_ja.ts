@@ -541,5 +541,17 @@
         <source>Value</source>
         <translation>値</translation>
     </message>
+    <message id="powerFailed">
+        <source>%1 failed: %2</source>
+        <translation>%1に失敗しました: %2</translation>
+    </message>
+    <message id="sudoPwdWrong">
+        <source>The sudo password was not accepted</source>
+        <translation>sudo のパスワードが受け付けられませんでした</translation>
+    </message>
+    <message id="exitCode">
+        <source>Exit code %1</source>
+        <translation>終了コード %1</translation>
+    </message>
 </context>
 </TS>

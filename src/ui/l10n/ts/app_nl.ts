@@ -541,5 +541,17 @@
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
+    <message id="powerFailed">
+        <source>%1 failed: %2</source>
+        <translation>%1 mislukt: %2</translation>
+    </message>
+    <message id="sudoPwdWrong">
+        <source>The sudo password was not accepted</source>
+        <translation>Het sudo-wachtwoord is niet geaccepteerd</translation>
+    </message>
+    <message id="exitCode">
+        <source>Exit code %1</source>
+        <translation>Afsluitcode %1</translation>
+    </message>
 </context>
 </TS>

@@ -541,5 +541,17 @@
         <source>Value</source>
         <translation>Valor</translation>
     </message>
+    <message id="powerFailed">
+        <source>%1 failed: %2</source>
+        <translation>Falha em “%1”: %2</translation>
+    </message>
+    <message id="sudoPwdWrong">
+        <source>The sudo password was not accepted</source>
+        <translation>A senha do sudo não foi aceita</translation>
+    </message>
+    <message id="exitCode">
+        <source>Exit code %1</source>
+        <translation>Código de saída %1</translation>
+    </message>
 </context>
 </TS>

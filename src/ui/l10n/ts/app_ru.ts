@@ -541,5 +541,17 @@
         <source>Value</source>
         <translation>Значение</translation>
     </message>
+    <message id="powerFailed">
+        <source>%1 failed: %2</source>
+        <translation>Не удалось выполнить «%1»: %2</translation>
+    </message>
+    <message id="sudoPwdWrong">
+        <source>The sudo password was not accepted</source>
+        <translation>Пароль sudo не принят</translation>
+    </message>
+    <message id="exitCode">
+        <source>Exit code %1</source>
+        <translation>Код выхода %1</translation>
+    </message>
 </context>
 </TS>

@@ -541,5 +541,17 @@
         <source>Value</source>
         <translation>Значення</translation>
     </message>
+    <message id="powerFailed">
+        <source>%1 failed: %2</source>
+        <translation>Не вдалося виконати «%1»: %2</translation>
+    </message>
+    <message id="sudoPwdWrong">
+        <source>The sudo password was not accepted</source>
+        <translation>Пароль sudo не прийнято</translation>
+    </message>
+    <message id="exitCode">
+        <source>Exit code %1</source>
+        <translation>Код виходу %1</translation>
+    </message>
 </context>
 </TS>

@@ -541,5 +541,17 @@
         <source>Value</source>
         <translation>值</translation>
     </message>
+    <message id="powerFailed">
+        <source>%1 failed: %2</source>
+        <translation>%1失敗：%2</translation>
+    </message>
+    <message id="sudoPwdWrong">
+        <source>The sudo password was not accepted</source>
+        <translation>sudo 密碼未被接受</translation>
+    </message>
+    <message id="exitCode">
+        <source>Exit code %1</source>
+        <translation>結束代碼 %1</translation>
+    </message>
 </context>
 </TS>

@@ -23,6 +23,8 @@ Rectangle {
         anchors.rightMargin: 16
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
+        // Messages carry servers' own words (a command's error line).
+        textFormat: Text.PlainText
         text: root.text
         color: Shell.theme.onInverseSurface
     }
