@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <deque>
@@ -89,17 +90,47 @@ void QuickDriver::scrollIntoView(QQuickItem& item) const {
 }
 
 bool QuickDriver::click(QQuickItem& item) const {
-    if (!item.isVisible() || !item.isEnabled() || item.width() <= 0 || item.height() <= 0) return false;
+    const auto miss = [&](const QString& why) {
+        why_ = QStringLiteral("cannot click %1: %2").arg(describe(&item), why);
+        return false;
+    };
+    if (!item.isVisible() || !item.isEnabled() || item.width() <= 0 || item.height() <= 0)
+        return miss(QStringLiteral("hidden, disabled or empty"));
     scrollIntoView(item);
     const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-    if (!QRectF(0, 0, window_.width(), window_.height()).contains(centre)) return false;
+    if (!QRectF(0, 0, window_.width(), window_.height()).contains(centre))
+        return miss(QStringLiteral("outside the window"));
+    // A clipping ancestor (a list, a scroll view, a dialog's content area)
+    // shows nothing outside itself, so nothing there can be clicked.
+    for (QQuickItem* p = item.parentItem(); p; p = p->parentItem())
+        if (p->clip() && !p->contains(p->mapFromScene(centre)))
+            return miss(QStringLiteral("outside the visible part of ") + describe(p));
+    // A button that does not report the click was covered by something else.
+    const bool button = item.metaObject()->indexOfSignal("clicked()") >= 0;
+    QSignalSpy clicked(&item, button ? SIGNAL(clicked()) : SIGNAL(destroyed()));
     QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    if (button && clicked.isEmpty()) return miss(QStringLiteral("the press went to something above it"));
     QTest::qWait(20);
     return true;
 }
 
+QString QuickDriver::describe(const QQuickItem* item) {
+    if (!item) return QStringLiteral("nothing");
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+        .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName())
+        .arg(box.x())
+        .arg(box.y())
+        .arg(box.width())
+        .arg(box.height());
+}
+
 bool QuickDriver::typeInto(QQuickItem& field, const QString& text) const {
-    if (!click(field) || !QTest::qWaitFor([&] { return field.hasActiveFocus(); }, 2000)) return false;
+    if (!click(field)) return false;
+    if (!QTest::qWaitFor([&] { return field.hasActiveFocus(); }, 2000)) {
+        why_ = describe(&field) + QStringLiteral(" took no keyboard focus");
+        return false;
+    }
     key(Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_Delete);
     for (const QChar c : text)

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QQuickItem;
@@ -36,6 +37,10 @@ public:
     // false when it is hidden, outside the window or covered by nothing
     // that takes the click.
     bool click(QQuickItem& item) const;
+    // Why the last click() or typeInto() refused.
+    std::string why() const { return why_.toStdString(); }
+    // Class, objectName and place in the window, for failure messages.
+    static QString describe(const QQuickItem* item);
     // Clicks the field, selects what it holds and types `text` over it.
     bool typeInto(QQuickItem& field, const QString& text) const;
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
@@ -50,6 +55,7 @@ private:
     void walk(QObject* root, const std::function<bool(QObject*)>& visit) const;
 
     QQuickWindow& window_;
+    mutable QString why_;
 };
 
 } // namespace corvane::test

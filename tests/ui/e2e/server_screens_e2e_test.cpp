@@ -191,9 +191,8 @@ protected:
         for (const auto& line : linesOf(run("ssh-keygen -l -F '" + endpoint + "' -f '" + file + "'"))) {
             if (line.empty() || line[0] == '#') continue;
             std::istringstream fields(line);
-            std::string bits, fingerprint;
-            fields >> bits >> fingerprint;
-            out.push_back(fingerprint);
+            for (std::string field; fields >> field;)
+                if (field.rfind("SHA256:", 0) == 0) out.push_back(field);
         }
         return out;
     }
@@ -218,7 +217,7 @@ TEST_F(ServerScreensE2eTest, AddWatchOpenAndTrustAChangedHostKey) {
     ASSERT_NE(driver->item(QStringLiteral("emptyText")), nullptr);
     ASSERT_EQ(card(), nullptr);
     QQuickItem* add = driver->item(QStringLiteral("addServer"));
-    ASSERT_TRUE(add && driver->click(*add));
+    ASSERT_TRUE(add && driver->click(*add)) << driver->why();
     ASSERT_TRUE(settledOn(QStringLiteral("/servers/edit"))) << report();
     QQuickItem* edit = driver->item(QStringLiteral("serverEditPage"));
     ASSERT_NE(edit, nullptr);
@@ -236,12 +235,12 @@ TEST_F(ServerScreensE2eTest, AddWatchOpenAndTrustAChangedHostKey) {
         QQuickItem* fieldBox = driver->item(QString::fromLatin1(fieldName), edit);
         auto* field = fieldBox ? qvariant_cast<QQuickItem*>(fieldBox->property("field")) : nullptr;
         ASSERT_NE(field, nullptr) << fieldName;
-        ASSERT_TRUE(driver->typeInto(*field, value)) << fieldName << " takes no typing";
+        ASSERT_TRUE(driver->typeInto(*field, value)) << driver->why();
         // The password is compared, never printed.
         ASSERT_TRUE(field->property("text").toString() == value) << fieldName << " does not hold what was typed";
     }
     QQuickItem* save = driver->item(QStringLiteral("saveButton"), edit);
-    ASSERT_TRUE(save && driver->click(*save));
+    ASSERT_TRUE(save && driver->click(*save)) << driver->why();
     ASSERT_TRUE(settledOn(QString())) << "the edit page stayed open\n" << report();
 
     // The card reaches finished with this machine's figures.
@@ -258,15 +257,16 @@ TEST_F(ServerScreensE2eTest, AddWatchOpenAndTrustAChangedHostKey) {
         << report();
 
     // The detail page, opened from the card, shows the same machine.
-    ASSERT_TRUE(driver->click(*c));
+    ASSERT_TRUE(driver->click(*c)) << driver->why();
     ASSERT_TRUE(settledOn(QStringLiteral("/servers/detail"))) << report();
     QQuickItem* detail = driver->item(QStringLiteral("serverDetailPage"));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(text(driver->item(QStringLiteral("serverName"), detail)), name);
     const QString about = text(driver->item(QStringLiteral("card_about"), detail), "description");
     EXPECT_TRUE(about.contains(QString::fromStdString(": " + machine.hostname))) << about.toStdString();
-    if (!machine.osName.empty())
+    if (!machine.osName.empty()) {
         EXPECT_TRUE(about.contains(QString::fromStdString(machine.osName))) << about.toStdString();
+    }
     const QString mem = text(driver->item(QStringLiteral("card_mem"), detail), "description");
     EXPECT_TRUE(mem.contains(QString::fromStdString(bytes2Str(double(machine.memTotalKb) * 1024))))
         << mem.toStdString();
@@ -311,7 +311,7 @@ TEST_F(ServerScreensE2eTest, AddWatchOpenAndTrustAChangedHostKey) {
     // The error opens from the card's status text with the host-key panel.
     c = card();
     QQuickItem* status = driver->item(QStringLiteral("statusText"), c);
-    ASSERT_TRUE(status && driver->click(*status));
+    ASSERT_TRUE(status && driver->click(*status)) << driver->why();
     // The dialog destroys itself a moment after it closes.
     QPointer<QObject> dialog;
     ASSERT_TRUE(QuickDriver::waitFor([&] {
@@ -331,11 +331,11 @@ TEST_F(ServerScreensE2eTest, AddWatchOpenAndTrustAChangedHostKey) {
 
     // Trusting asks once more; yes records the key and reconnects.
     QQuickItem* trust = driver->item(QStringLiteral("trustNewKeyButton"), panel);
-    ASSERT_TRUE(trust && driver->click(*trust)) << "the trust button cannot be reached";
+    ASSERT_TRUE(trust && driver->click(*trust)) << driver->why();
     QObject* confirm = driver->find(QStringLiteral("hostKeyConfirmDialog"), panel);
     ASSERT_TRUE(confirm && QuickDriver::waitFor([&] { return confirm->property("opened").toBool(); }, 5000));
     QQuickItem* yes = driver->item(QStringLiteral("okButton"), qvariant_cast<QObject*>(confirm->property("footer")));
-    ASSERT_TRUE(yes && driver->click(*yes));
+    ASSERT_TRUE(yes && driver->click(*yes)) << driver->why();
     ASSERT_TRUE(QuickDriver::waitFor([&] { return !dialog || !dialog->property("visible").toBool(); }, 10000));
     ASSERT_TRUE(QuickDriver::waitFor([&] { return cardFinished(); }, waitLimitMs)) << report();
     EXPECT_FALSE(card()->property("hasError").toBool()) << report();
