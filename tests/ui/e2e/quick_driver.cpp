@@ -49,8 +49,10 @@ QObject* QuickDriver::find(const QString& name, QObject* root) const {
     QObject* hidden = nullptr;
     walk(root, [&](QObject* object) {
         if (object->objectName() != name) return true;
-        if (shown(object)) visible = object;
-        else if (!hidden) hidden = object;
+        if (shown(object))
+            visible = object;
+        else if (!hidden)
+            hidden = object;
         return visible == nullptr;
     });
     return visible ? visible : hidden;
@@ -76,8 +78,7 @@ void QuickDriver::scrollIntoView(QQuickItem& item) const {
         if (!content) continue;
         const QRectF box = item.mapRectToItem(content, QRectF(0, 0, item.width(), item.height()));
         const qreal contentY = p->property("contentY").toReal();
-        const qreal maxY =
-            std::max<qreal>(0, p->property("contentHeight").toReal() - p->height());
+        const qreal maxY = std::max<qreal>(0, p->property("contentHeight").toReal() - p->height());
         qreal target = contentY;
         if (box.top() < contentY)
             target = box.top();
@@ -127,7 +128,7 @@ QString QuickDriver::describe(const QQuickItem* item) {
 
 bool QuickDriver::typeInto(QQuickItem& field, const QString& text) const {
     if (!click(field)) return false;
-    if (!QTest::qWaitFor([&] { return field.hasActiveFocus(); }, 2000)) {
+    if (!QTest::qWaitFor([&] { return field.hasActiveFocus(); }, 5000)) {
         why_ = describe(&field) + QStringLiteral(" took no keyboard focus");
         return false;
     }

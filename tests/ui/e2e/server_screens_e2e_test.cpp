@@ -89,7 +89,8 @@ struct ThisMachine {
         for (const auto& line : linesOf(readFile("/etc/os-release")))
             if (line.rfind("PRETTY_NAME=", 0) == 0) {
                 m.osName = line.substr(12);
-                if (m.osName.size() >= 2 && m.osName.front() == '"') m.osName = m.osName.substr(1, m.osName.size() - 2);
+                if (m.osName.size() >= 2 && m.osName.front() == '"')
+                    m.osName = m.osName.substr(1, m.osName.size() - 2);
             }
         for (const auto& line : linesOf(readFile("/proc/cpuinfo")))
             if (line.rfind("model name", 0) == 0) ++m.cpuModelLines;
@@ -157,9 +158,8 @@ protected:
     // its page has stopped moving in.
     bool settledOn(const QString& path) {
         QQuickItem* stack = driver->item(QStringLiteral("routeStack"));
-        return stack && QuickDriver::waitFor([&] {
-                   return router().top() == path && !stack->property("busy").toBool();
-               });
+        return stack && QuickDriver::waitFor(
+                            [&] { return router().top() == path && !stack->property("busy").toBool(); });
     }
 
     QQuickItem* card() { return driver->item(QStringLiteral("serverCard")); }
@@ -168,8 +168,9 @@ protected:
     std::string report() {
         std::ostringstream out;
         if (QQuickItem* c = card())
-            out << "card: conn " << c->property("conn").toInt() << ", status \"" << text(c, "statusText").toStdString()
-                << "\", description \"" << text(c, "description").toStdString() << "\", error \""
+            out << "card: conn " << c->property("conn").toInt() << ", status \""
+                << text(c, "statusText").toStdString() << "\", description \""
+                << text(c, "description").toStdString() << "\", error \""
                 << text(c, "errorBody").toStdString() << "\"";
         else
             out << "no server card";
@@ -237,7 +238,8 @@ TEST_F(ServerScreensE2eTest, AddWatchOpenAndTrustAChangedHostKey) {
         ASSERT_NE(field, nullptr) << fieldName;
         ASSERT_TRUE(driver->typeInto(*field, value)) << driver->why();
         // The password is compared, never printed.
-        ASSERT_TRUE(field->property("text").toString() == value) << fieldName << " does not hold what was typed";
+        ASSERT_TRUE(field->property("text").toString() == value)
+            << fieldName << " does not hold what was typed";
     }
     QQuickItem* save = driver->item(QStringLiteral("saveButton"), edit);
     ASSERT_TRUE(save && driver->click(*save)) << driver->why();
@@ -253,7 +255,8 @@ TEST_F(ServerScreensE2eTest, AddWatchOpenAndTrustAChangedHostKey) {
     cpuLabel.chopped(1).toDouble(&isNumber);
     EXPECT_TRUE(isNumber && cpuLabel.endsWith(QLatin1Char('%'))) << cpuLabel.toStdString();
     const QString description = text(c, "description");
-    EXPECT_TRUE(description.startsWith(QStringLiteral("finished, ")) && description.contains(QStringLiteral("CPU ")))
+    EXPECT_TRUE(description.startsWith(QStringLiteral("finished, ")) &&
+                description.contains(QStringLiteral("CPU ")))
         << report();
 
     // The detail page, opened from the card, shows the same machine.
@@ -334,9 +337,11 @@ TEST_F(ServerScreensE2eTest, AddWatchOpenAndTrustAChangedHostKey) {
     ASSERT_TRUE(trust && driver->click(*trust)) << driver->why();
     QObject* confirm = driver->find(QStringLiteral("hostKeyConfirmDialog"), panel);
     ASSERT_TRUE(confirm && QuickDriver::waitFor([&] { return confirm->property("opened").toBool(); }, 5000));
-    QQuickItem* yes = driver->item(QStringLiteral("okButton"), qvariant_cast<QObject*>(confirm->property("footer")));
+    QQuickItem* yes =
+        driver->item(QStringLiteral("okButton"), qvariant_cast<QObject*>(confirm->property("footer")));
     ASSERT_TRUE(yes && driver->click(*yes)) << driver->why();
-    ASSERT_TRUE(QuickDriver::waitFor([&] { return !dialog || !dialog->property("visible").toBool(); }, 10000));
+    ASSERT_TRUE(
+        QuickDriver::waitFor([&] { return !dialog || !dialog->property("visible").toBool(); }, 10000));
     ASSERT_TRUE(QuickDriver::waitFor([&] { return cardFinished(); }, waitLimitMs)) << report();
     EXPECT_FALSE(card()->property("hasError").toBool()) << report();
     EXPECT_EQ(knownHostFingerprints(), std::vector<std::string>{newKey});
