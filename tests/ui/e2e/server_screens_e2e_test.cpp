@@ -30,7 +30,7 @@
 #include "core/store/stores.h"
 #include "fixtures/remove_tree.h"
 #include "fixtures/sshd_fixture.h"
-#include "foundation/debug/debug_provider.h"
+#include "fixtures/store_env.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/utils/paths.h"
 #include "quick_driver.h"
@@ -198,6 +198,7 @@ protected:
         return out;
     }
 
+    LogCapture log;
     QTemporaryDir home;
     std::string scriptDir;
     SshdFixture sshd;
@@ -345,13 +346,10 @@ TEST_F(ServerScreensE2eTest, AddWatchOpenAndTrustAChangedHostKey) {
     ASSERT_TRUE(QuickDriver::waitFor([&] { return cardFinished(); }, waitLimitMs)) << report();
     EXPECT_FALSE(card()->property("hasError").toBool()) << report();
     EXPECT_EQ(knownHostFingerprints(), std::vector<std::string>{newKey});
+    EXPECT_TRUE(log.contains("Trusted the new host key " + newKey));
 
     // Nothing the app logged along the way holds the password.
-    const std::string password = user.password;
-    bool leaked = false;
-    for (const QString& line : DebugProvider::instance().lines())
-        leaked = leaked || line.contains(QString::fromStdString(password));
-    EXPECT_FALSE(leaked) << "the password reached the diagnostics log";
+    EXPECT_FALSE(log.contains(user.password)) << "the password reached the log";
 }
 
 } // namespace
