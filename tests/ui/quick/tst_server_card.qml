@@ -44,7 +44,10 @@ Item {
             tryCompare(dialog, "opened", true)
             compare(dialog.title, "Error")
             compare(dialog.serverId, "s1")
-            verify(findChild(dialog.contentItem, "errorBody").text.indexOf("Connection refused") >= 0)
+            const body = findChild(dialog.contentItem, "errorBody")
+            verify(body.text.indexOf("Connection refused") >= 0)
+            // A short message is shown whole, not in a scroll view of no height.
+            verify(dialog.contentItem.height >= body.implicitHeight, dialog.contentItem.height + " < " + body.implicitHeight)
             keyClick(Qt.Key_Escape)
             tryCompare(dialog, "visible", false)
         }

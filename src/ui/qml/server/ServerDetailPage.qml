@@ -8,6 +8,7 @@ import Corvane
 // the user chose, dealt into columns on wide screens.
 AppPage {
     id: root
+    objectName: "serverDetailPage"
     // The route argument is the server's id (an object with an id is
     // accepted too).
     readonly property string serverId: routeArg === undefined || routeArg === null ? ""

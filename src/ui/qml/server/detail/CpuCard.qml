@@ -112,6 +112,7 @@ DetailCard {
     Repeater {
         model: root.detail.cpuBrands
         delegate: RowLayout {
+            objectName: "cpuBrandRow"
             required property string name
             required property string count
             Layout.fillWidth: true

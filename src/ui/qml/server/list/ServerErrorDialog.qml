@@ -37,7 +37,13 @@ Dialog {
         color: Shell.theme.dialogBackground
     }
 
+    // The hidden clipboard helper is a second content item, and a popup
+    // takes its content size from a single one only: without this the
+    // scroll view, and with it the message, gets no height at all.
+    contentHeight: scroll.implicitHeight
+
     ScrollView {
+        id: scroll
         anchors.fill: parent
         implicitHeight: Math.min(content.implicitHeight, 360)
         contentWidth: availableWidth
