@@ -1076,6 +1076,11 @@ private:
             // closing it would name the server's channel 0, and sshd drops
             // the whole connection for that.
             if (op.confirmed) ssh_channel_close(op.ch);
+            // libssh keeps a channel the server has not closed yet until the
+            // server's close arrives, and then runs its callbacks: with `op`
+            // gone by then (or its memory already reused by the next
+            // channel's op) that close would end another channel.
+            ssh_remove_channel_callbacks(op.ch, &op.cb);
             ssh_channel_free(op.ch);
             op.ch = nullptr;
             openChannels_--;
@@ -1114,6 +1119,7 @@ private:
                 op->fd = -1;
             }
             if (op->ch) {
+                ssh_remove_channel_callbacks(op->ch, &op->cb);
                 ssh_channel_free(op->ch);
                 op->ch = nullptr;
                 openChannels_--;

@@ -282,6 +282,11 @@ QVariant ServerListModel::data(const QModelIndex& index, int role) const {
         return status.err.has_value();
     case ErrorBodyRole:
         if (!status.err) return QString();
+        // The status error keeps only kind and message; a refused changed
+        // host key still gets its own advice.
+        if (server->hostKeyChange)
+            return qs(ServerCardText::errorBodyWith(textOf("hostKeyChangedTip"), textOf("unknown"),
+                                                    status.err->message));
         return qs(ServerCardText::errorBody(*status.err, textOf("unknown"),
                                             [](const std::string& key) { return textOf(key.c_str()); }));
     case CpuRole:

@@ -324,6 +324,10 @@ TEST_F(ServerScreensE2eTest, AddWatchOpenAndTrustAChangedHostKey) {
     }));
     QQuickItem* dialogContent = qvariant_cast<QQuickItem*>(dialog->property("contentItem"));
     ASSERT_NE(dialogContent, nullptr);
+    // The advice names the changed key, not "Unknown"; the message wraps.
+    EXPECT_FALSE(text(driver->item(QStringLiteral("errorBody"), dialogContent)).startsWith(QStringLiteral("Unknown")));
+    EXPECT_TRUE(text(driver->item(QStringLiteral("errorMessage"), dialogContent))
+                    .contains(QString::fromStdString(newKey)));
     QQuickItem* panel = driver->item(QStringLiteral("hostKeyChangedPanel"), dialogContent);
     ASSERT_TRUE(panel && QuickDriver::waitFor([&] { return panel->isVisible(); }, 5000)) << report();
     EXPECT_EQ(text(driver->item(QStringLiteral("hostKeyEndpointText"), panel)).toStdString(),

@@ -45,9 +45,28 @@ Item {
             compare(dialog.title, "Error")
             compare(dialog.serverId, "s1")
             const body = findChild(dialog.contentItem, "errorBody")
-            verify(body.text.indexOf("Connection refused") >= 0)
+            compare(body.text, "Unknown")
+            const message = findChild(dialog.contentItem, "errorMessage")
+            compare(message.text, "Connection refused")
             // A short message is shown whole, not in a scroll view of no height.
-            verify(dialog.contentItem.height >= body.implicitHeight, dialog.contentItem.height + " < " + body.implicitHeight)
+            verify(dialog.contentItem.height >= body.implicitHeight + message.implicitHeight,
+                   dialog.contentItem.height + " < " + (body.implicitHeight + message.implicitHeight))
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+        }
+
+        function test_longMessageWrapsInsideTheDialog() {
+            const msg = "Host key for [127.0.0.1]:2222 changed: recorded SHA256:" + "A".repeat(43)
+                       + " offered SHA256:" + "B".repeat(43)
+            const card = makeCard({ conn: ServerListModel.Failed, statusText: "See error", hasError: true,
+                                    errorBody: "Advice\n\n```sh\n" + msg + "\n```" })
+            mouseClick(findChild(card, "statusText"))
+            const dialog = card.lastErrorDialog
+            tryCompare(dialog, "opened", true)
+            const message = findChild(dialog.contentItem, "errorMessage")
+            compare(message.text, msg)
+            verify(message.contentWidth <= message.width, message.contentWidth + " > " + message.width)
+            verify(message.lineCount > 1)
             keyClick(Qt.Key_Escape)
             tryCompare(dialog, "visible", false)
         }

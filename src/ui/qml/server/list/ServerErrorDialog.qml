@@ -11,6 +11,18 @@ Dialog {
     objectName: "serverErrorDialog"
     property string serverId
     property string body
+    // The body is the advice as Markdown followed by the message in a
+    // ```sh fence (see errorBodyWith).
+    readonly property var parts: {
+        const fence = "\n\n```sh\n"
+        const at = body.indexOf(fence)
+        if (at < 0)
+            return { advice: body, code: "" }
+        let code = body.substring(at + fence.length)
+        if (code.endsWith("\n```"))
+            code = code.substring(0, code.length - 4)
+        return { advice: body.substring(0, at), code: code }
+    }
     // A panel shown under the text for some kinds of error; it is given
     // `serverId` and `body` through the loader.
     property alias extra: extraLoader.sourceComponent
@@ -56,11 +68,38 @@ Dialog {
                 Layout.fillWidth: true
                 textFormat: Text.MarkdownText
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                text: root.body
+                text: root.parts.advice
                 color: Shell.theme.onSurface
                 font.pixelSize: 14
                 Accessible.role: Accessible.StaticText
                 Accessible.name: root.body
+            }
+            // Markdown code blocks never wrap, so a long message would run
+            // off the dialog's edge: the message gets a wrapped monospace
+            // text of its own.
+            Rectangle {
+                visible: root.parts.code.length > 0
+                Layout.fillWidth: true
+                implicitHeight: codeText.implicitHeight + 16
+                radius: 8
+                color: Shell.theme.dark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.05)
+                TextEdit {
+                    id: codeText
+                    objectName: "errorMessage"
+                    x: 8
+                    y: 8
+                    width: parent.width - 16
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.WrapAnywhere
+                    textFormat: TextEdit.PlainText
+                    text: root.parts.code
+                    color: Shell.theme.onSurface
+                    font.family: "monospace"
+                    font.pixelSize: 13
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
             }
             Loader {
                 id: extraLoader
