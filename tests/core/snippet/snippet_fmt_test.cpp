@@ -20,6 +20,8 @@ struct FmtCase {
     const char* script;
     std::optional<std::string> pwd;
     const char* expected;
+
+    friend void PrintTo(const FmtCase& c, std::ostream* os) { *os << c.script; }
 };
 
 class FmtWithSpiTest : public testing::TestWithParam<FmtCase> {};
