@@ -174,6 +174,13 @@ Item {
             compare(ServerEditFixture.storedSnippetNames(), [])
         }
 
+        function test_helpCardFitsItsText() {
+            const page = openEdit()
+            const text = field(page, "helpText")
+            verify(text.text.indexOf("`${ctrl+?}`") >= 0)
+            verify(field(page, "helpCard").height < text.contentHeight + 40)
+        }
+
         function test_escapeLeaves() {
             openEdit()
             keyClick(Qt.Key_Escape)

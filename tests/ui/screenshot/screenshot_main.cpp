@@ -75,22 +75,6 @@ struct Shot {
     int tab = 0;
 };
 
-// Snippets as a user might keep them, for the snippet screens.
-void addSampleSnippets(ServerEditFixture& fixture) {
-    addSampleServers(fixture);
-    fixture.addSnippet(R"({"name":"Disk usage","script":"df -h | sort -k5 -r | head","tags":["mon"],)"
-                       R"("note":null,"autoRunOn":null})");
-    fixture.addSnippet(R"({"name":"Tail nginx errors","script":"tail -f /var/log/nginx/error.log",)"
-                       R"("tags":["web","logs"],"note":"Follow the error log of the web front end",)"
-                       R"("autoRunOn":["web1"]})");
-    fixture.addSnippet(R"({"name":"Attach tmux","script":"tmux attach -t ${user} || tmux new -s ${user}",)"
-                       R"("tags":null,"note":null,"autoRunOn":["web1","db1"]})");
-    fixture.addSnippet(R"({"name":"Detach","script":"${ctrl+b}d","tags":null,"note":null,"autoRunOn":null})");
-    fixture.addSnippet(
-        R"({"name":"Restart app","script":"sudo systemctl restart app${enter}${sleep:2})"
-        R"(systemctl status app --no-pager${enter}","tags":["web"],"note":null,"autoRunOn":null})");
-}
-
 // Servers and keys as a user might have them, for the server screens.
 void addSampleServers(ServerEditFixture& fixture) {
     fixture.addKey("laptop",
@@ -112,6 +96,22 @@ void addSampleServers(ServerEditFixture& fixture) {
         {"about", "cpu", "mem", "disk", "net", "temp", "custom", "swap", "sensor", "pve"});
     fixture.addServer(R"({"name":"backup-nas","ip":"nas.lan","port":22,"user":"backup","pwd":"x",)"
                       R"("autoConnect":false,"id":"nas1","customSystemType":"bsd"})");
+}
+
+// Snippets as a user might keep them, for the snippet screens.
+void addSampleSnippets(ServerEditFixture& fixture) {
+    addSampleServers(fixture);
+    fixture.addSnippet(R"({"name":"Disk usage","script":"df -h | sort -k5 -r | head","tags":["mon"],)"
+                       R"("note":null,"autoRunOn":null})");
+    fixture.addSnippet(R"({"name":"Tail nginx errors","script":"tail -f /var/log/nginx/error.log",)"
+                       R"("tags":["web","logs"],"note":"Follow the error log of the web front end",)"
+                       R"("autoRunOn":["web1"]})");
+    fixture.addSnippet(R"({"name":"Attach tmux","script":"tmux attach -t ${user} || tmux new -s ${user}",)"
+                       R"("tags":null,"note":null,"autoRunOn":["web1","db1"]})");
+    fixture.addSnippet(R"({"name":"Detach","script":"${ctrl+b}d","tags":null,"note":null,"autoRunOn":null})");
+    fixture.addSnippet(
+        R"({"name":"Restart app","script":"sudo systemctl restart app${enter}${sleep:2})"
+        R"(systemctl status app --no-pager${enter}","tags":["web"],"note":null,"autoRunOn":null})");
 }
 
 // Enough different colours that something was drawn besides the background.

@@ -51,7 +51,7 @@ AbstractButton {
                 text: root.body
                 font.pixelSize: 11 * root.textScale
                 color: Shell.theme.onSurfaceVariant
-                wrapMode: Text.WrapAnywhere
+                wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
                 clip: true

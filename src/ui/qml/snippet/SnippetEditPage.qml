@@ -120,19 +120,22 @@ AppPage {
             }
             FormCard {
                 objectName: "helpCard"
-                RowLayout {
+                // Not a RowLayout: it keeps the height of the text laid out
+                // at its first, narrow width.
+                Item {
                     Layout.fillWidth: true
-                    spacing: 8
+                    implicitHeight: helpText.contentHeight
                     Icon {
-                        Layout.alignment: Qt.AlignTop
                         width: 20
                         height: 20
                         name: "pin"
                         color: Shell.theme.error
                     }
                     Label {
+                        id: helpText
                         objectName: "helpText"
-                        Layout.fillWidth: true
+                        x: 28
+                        width: parent.width - x
                         wrapMode: Text.Wrap
                         textFormat: Text.MarkdownText
                         color: Shell.theme.onSurface
@@ -141,7 +144,7 @@ AppPage {
                               + edit.keyPrefixes.map(p => "`" + p + "+?}`").join(", ") + "\n\n"
                               + qsTrId("example") + ":\n\n"
                               + "- `${ctrl+c}` (Control + C)\n"
-                              + "- `${ctrl+b}d` (Tmux Detach)\n"
+                              + "- `${ctrl+b}d` (Tmux Detach)"
                         Accessible.name: text
                     }
                 }
