@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sample_server.h"
+
 #include <deque>
 
 #include "fixtures/future_wait.h"
@@ -53,14 +55,8 @@ private:
     std::vector<std::string>& log_;
 };
 
-Spi server() {
-    Spi s;
-    s.name = "web";
-    s.ip = "10.0.0.5";
-    s.port = 2222;
-    s.user = "root";
-    s.id = "srv1";
-    return s;
+Spi server(std::optional<std::string> pwd = std::nullopt) {
+    return test::snippetServer(std::move(pwd));
 }
 
 Snippet snippet(std::string script) {
