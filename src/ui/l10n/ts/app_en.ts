@@ -553,5 +553,21 @@
         <source>Exit code %1</source>
         <translation>Exit code %1</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>Auto run</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>The following formatting parameters are supported:</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>A snippet named "%1" already exists. Choose another name.</translation>
+    </message>
 </context>
 </TS>

@@ -553,5 +553,21 @@
         <source>Exit code %1</source>
         <translation>退出码 %1</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>自动运行</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>支持以下格式化参数：</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>名为“%1”的代码片段已存在，请换一个名称。</translation>
+    </message>
 </context>
 </TS>
