@@ -1,4 +1,5 @@
 #include "core/app/app_init.h"
+#include "core/private_key/private_key_provider.h"
 #include "core/server/server_provider.h"
 #include "core/setting/setting_store.h"
 #include "core/store/stores.h"
@@ -14,10 +15,12 @@ int main(int argc, char* argv[]) {
     // the application object (before the stores and the SSH layer wind down).
     corvane::ServerProvider* servers = nullptr;
     corvane::StartupConfig config;
-    config.providerLoaders = {[&servers] {
-        servers = new corvane::ServerProvider(corvane::ServerProvider::Deps{}, QCoreApplication::instance());
-        servers->load();
-    }};
+    config.providerLoaders = {
+        [] { (new corvane::PrivateKeyProvider(nullptr, nullptr, QCoreApplication::instance()))->load(); },
+        [&servers] {
+            servers = new corvane::ServerProvider(corvane::ServerProvider::Deps{}, QCoreApplication::instance());
+            servers->load();
+        }};
     corvane::Startup startup(std::move(config));
     return corvane::ui::runApp(argc, argv,
                                {.initApp = [&startup] { startup._initApp(); },

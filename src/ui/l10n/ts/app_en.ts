@@ -393,5 +393,37 @@
         <source>Content</source>
         <translation>Content</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>Private Key</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>Wrong passphrase, the key was not saved</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>This is not a private key, it was not saved</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>A private key named %1 already exists</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>These servers log in with it: %1</translation>
+    </message>
 </context>
 </TS>

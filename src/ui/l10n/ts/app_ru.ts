@@ -393,5 +393,37 @@
         <source>Content</source>
         <translation>Значение</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>Закрытый ключ</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>Приложение</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>Закрытых ключей пока нет. Добавить системный ключ (~/.ssh/id_rsa)?</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>Закрытых ключей пока нет. Добавить один из ключей из ~/.ssh?</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>Неверная парольная фраза, ключ не сохранён</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>Это не закрытый ключ, он не сохранён</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>Закрытый ключ с именем %1 уже существует</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>Эти серверы входят с ним: %1</translation>
+    </message>
 </context>
 </TS>

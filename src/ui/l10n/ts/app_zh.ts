@@ -393,5 +393,37 @@
         <source>Content</source>
         <translation>内容</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>私钥</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>应用</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>当前没有私钥，是否添加系统自带的私钥 (~/.ssh/id_rsa)？</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>当前没有私钥，是否添加 ~/.ssh 中的某个私钥？</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>密码短语错误，私钥未保存</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>这不是私钥，未保存</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>名为 %1 的私钥已存在</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>以下服务器使用它登录：%1</translation>
+    </message>
 </context>
 </TS>
