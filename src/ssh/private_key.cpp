@@ -89,7 +89,8 @@ std::string decyptPem(const std::vector<std::string>& pemAndPassphrase) {
     KeyPtr guard(key, ssh_key_free);
     char* out = nullptr;
     if (ssh_pki_export_privkey_base64(key, nullptr, nullptr, nullptr, &out) != SSH_OK || !out) {
-        throw PrivateKeyError(PrivateKeyError::Kind::reencode, "Re-encoding the private key failed");
+        throw PrivateKeyError(PrivateKeyError::Kind::unsupported,
+                              "The private key cannot be stored without its pass phrase in this format");
     }
     std::string result(out);
     ssh_string_free_char(out);
@@ -97,8 +98,18 @@ std::string decyptPem(const std::vector<std::string>& pemAndPassphrase) {
 }
 
 void checkPrivateKey(const std::string& pem) {
-    if (!importPlain(pem))
-        throw PrivateKeyError(PrivateKeyError::Kind::notAKey, "The text is not a private key");
+    KeyPtr key = importPlain(pem);
+    if (!key) throw PrivateKeyError(PrivateKeyError::Kind::notAKey, "The text is not a private key");
+    // OpenSSH-format keys are read by libssh itself and always sign. PEM
+    // keys go through OpenSSL, and an Ed25519 key read that way imports but
+    // cannot sign; writing the key back out is the public check that fails
+    // for exactly those.
+    if (opensshCipher(pem)) return;
+    char* out = nullptr;
+    const bool writable = ssh_pki_export_privkey_base64(key.get(), nullptr, nullptr, nullptr, &out) == SSH_OK;
+    ssh_string_free_char(out);
+    if (!writable)
+        throw PrivateKeyError(PrivateKeyError::Kind::unsupported, "This private key format cannot be used");
 }
 
 std::optional<PrivateKeySummary> summarizePrivateKey(const std::string& pem) {

@@ -28,7 +28,10 @@ public:
     enum class Kind {
         wrongPassphrase, // encrypted, and the pass phrase does not open it
         notAKey,         // no private key libssh can read
-        reencode,        // read, but could not be written back
+        // Read, but libssh cannot use it in this form: an Ed25519 key in
+        // PKCS#8 (it cannot sign with it), an encrypted RSA key in OpenSSH
+        // format (it cannot write it back without the pass phrase).
+        unsupported,
     };
     PrivateKeyError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
     Kind kind() const { return kind_; }
@@ -44,8 +47,8 @@ private:
 // no key fails with PrivateKeyError.
 std::string decyptPem(const std::vector<std::string>& pemAndPassphrase);
 
-// Throws PrivateKeyError(notAKey) unless the text is an unencrypted private
-// key that a login could use.
+// Throws PrivateKeyError (notAKey, unsupported) unless the text is an
+// unencrypted private key that a login could use.
 void checkPrivateKey(const std::string& pem);
 
 // The key's type as the SSH protocol names it ("ssh-ed25519", "rsa-sha2-…"

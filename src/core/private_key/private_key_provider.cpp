@@ -1,5 +1,7 @@
 #include "core/private_key/private_key_provider.h"
 
+#include <QUnhandledException>
+
 #include <algorithm>
 
 #include "core/private_key/key_import.h"
@@ -104,9 +106,16 @@ std::vector<PrivateKeyProvider::KeyUser> PrivateKeyProvider::usedBy(const std::s
 
 QFuture<std::string> PrivateKeyProvider::decrypt(std::string text, std::string passphrase) {
     // The task name goes into the log when the task fails; the inputs never do.
-    return WorkerPool::shared().run(
-        [](const std::pair<std::string, std::string>& in) { return prepareKeyText(in.first, in.second); },
-        std::make_pair(std::move(text), std::move(passphrase)), QStringLiteral("decyptPem"));
+    return WorkerPool::shared()
+        .run([](const std::pair<std::string, std::string>& in) { return prepareKeyText(in.first, in.second); },
+             std::make_pair(std::move(text), std::move(passphrase)), QStringLiteral("decyptPem"))
+        .onFailed([](const QUnhandledException& wrapped) -> std::string {
+            // QtConcurrent wraps every error that is no QException; callers
+            // tell a wrong pass phrase from a text that is no key by the
+            // PrivateKeyError inside.
+            if (wrapped.exception()) std::rethrow_exception(wrapped.exception());
+            throw;
+        });
 }
 
 } // namespace corvane

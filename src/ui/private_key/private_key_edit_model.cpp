@@ -20,8 +20,8 @@ QString keyErrorText(const ssh::PrivateKeyError& e) {
         return qtTrId("wrongPassphrase");
     case ssh::PrivateKeyError::Kind::notAKey:
         return qtTrId("notPrivateKey");
-    case ssh::PrivateKeyError::Kind::reencode:
-        break;
+    case ssh::PrivateKeyError::Kind::unsupported:
+        return qtTrId("keyFormatUnsupported");
     }
     return qtTrId("fail");
 }

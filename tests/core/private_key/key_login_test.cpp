@@ -70,9 +70,25 @@ TEST_P(KeyLoginTest, ImportedKeyLogsIn) {
         }
         EXPECT_TRUE(keys.pkis.value().empty());
     }
+    // libssh 0.10 signs with no Ed25519 key read through OpenSSL (PKCS#8),
+    // and writes back no RSA key read from the OpenSSH format: such keys are
+    // refused with their own error instead of being stored unusable.
+    const bool unusable = (kind.type == "ed25519" && kind.format == "pkcs8") ||
+                          (kind.type == "rsa" && kind.format == "openssh" && kind.encrypted);
+    if (unusable) {
+        try {
+            awaitFuture(PrivateKeyProvider::decrypt(file.text, testKeyPassphrase()));
+            ADD_FAILURE() << "an unusable key was accepted";
+        } catch (const ssh::PrivateKeyError& e) {
+            EXPECT_EQ(e.kind(), ssh::PrivateKeyError::Kind::unsupported);
+        }
+        return;
+    }
     const std::string plain = awaitFuture(PrivateKeyProvider::decrypt(file.text, testKeyPassphrase()));
     EXPECT_FALSE(ssh::isPemEncrypted(plain));
-    if (!kind.encrypted) EXPECT_EQ(plain, file.text) << "an unencrypted key is stored as it came";
+    if (!kind.encrypted) {
+        EXPECT_EQ(plain, file.text) << "an unencrypted key is stored as it came";
+    }
     ASSERT_EQ(keys.add(PrivateKeyInfo{"k", plain}), PrivateKeyProvider::Write::done);
 
     SshdFixture::authorizeKey(publicLine(plain));

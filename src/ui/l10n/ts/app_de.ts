@@ -425,5 +425,9 @@
         <source>These servers log in with it: %1</source>
         <translation>Diese Server melden sich damit an: %1</translation>
     </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Dieses Schlüsselformat kann hier nicht verwendet werden. Speichere den Schlüssel im OpenSSH- oder PEM-Format und versuche es erneut</translation>
+    </message>
 </context>
 </TS>

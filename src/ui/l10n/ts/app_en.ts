@@ -425,5 +425,9 @@
         <source>These servers log in with it: %1</source>
         <translation>These servers log in with it: %1</translation>
     </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</translation>
+    </message>
 </context>
 </TS>

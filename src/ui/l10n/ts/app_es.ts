@@ -425,5 +425,9 @@
         <source>These servers log in with it: %1</source>
         <translation>Estos servidores inician sesión con ella: %1</translation>
     </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Este formato de clave no se puede usar aquí. Guarda la clave en formato OpenSSH o PEM e inténtalo de nuevo</translation>
+    </message>
 </context>
 </TS>

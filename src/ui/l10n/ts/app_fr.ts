@@ -425,5 +425,9 @@
         <source>These servers log in with it: %1</source>
         <translation>Ces serveurs l'utilisent pour se connecter : %1</translation>
     </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Ce format de clé ne peut pas être utilisé ici. Enregistrez la clé au format OpenSSH ou PEM et réessayez</translation>
+    </message>
 </context>
 </TS>

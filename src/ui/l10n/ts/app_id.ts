@@ -425,5 +425,9 @@
         <source>These servers log in with it: %1</source>
         <translation>Server berikut masuk dengan kunci ini: %1</translation>
     </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Format kunci ini tidak dapat digunakan di sini. Simpan kunci dalam format OpenSSH atau PEM lalu coba lagi</translation>
+    </message>
 </context>
 </TS>

@@ -425,5 +425,9 @@
         <source>These servers log in with it: %1</source>
         <translation>次のサーバーがこの鍵でログインしています: %1</translation>
     </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>この形式の鍵はここでは使えません。OpenSSH 形式または PEM 形式で保存し直してから、もう一度お試しください</translation>
+    </message>
 </context>
 </TS>

@@ -425,5 +425,9 @@
         <source>These servers log in with it: %1</source>
         <translation>Deze servers loggen ermee in: %1</translation>
     </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Deze sleutelindeling kan hier niet worden gebruikt. Sla de sleutel op in OpenSSH- of PEM-indeling en probeer het opnieuw</translation>
+    </message>
 </context>
 </TS>

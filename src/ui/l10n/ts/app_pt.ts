@@ -425,5 +425,9 @@
         <source>These servers log in with it: %1</source>
         <translation>Estes servidores iniciam sessão com ela: %1</translation>
     </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Este formato de chave não pode ser usado aqui. Guarde a chave em formato OpenSSH ou PEM e tente novamente</translation>
+    </message>
 </context>
 </TS>

@@ -425,5 +425,9 @@
         <source>These servers log in with it: %1</source>
         <translation>Эти серверы входят с ним: %1</translation>
     </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Этот формат ключа здесь не поддерживается. Сохраните ключ в формате OpenSSH или PEM и повторите попытку</translation>
+    </message>
 </context>
 </TS>

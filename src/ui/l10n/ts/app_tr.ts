@@ -425,5 +425,9 @@
         <source>These servers log in with it: %1</source>
         <translation>Şu sunucular bununla oturum açıyor: %1</translation>
     </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Bu anahtar biçimi burada kullanılamaz. Anahtarı OpenSSH veya PEM biçiminde kaydedip yeniden deneyin</translation>
+    </message>
 </context>
 </TS>

@@ -425,5 +425,9 @@
         <source>These servers log in with it: %1</source>
         <translation>Ці сервери входять з ним: %1</translation>
     </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Цей формат ключа тут не підтримується. Збережіть ключ у форматі OpenSSH або PEM і спробуйте ще раз</translation>
+    </message>
 </context>
 </TS>

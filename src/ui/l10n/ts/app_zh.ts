@@ -425,5 +425,9 @@
         <source>These servers log in with it: %1</source>
         <translation>以下服务器使用它登录：%1</translation>
     </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>此处无法使用该格式的私钥。请将私钥保存为 OpenSSH 或 PEM 格式后重试</translation>
+    </message>
 </context>
 </TS>

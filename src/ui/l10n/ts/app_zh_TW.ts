@@ -425,5 +425,9 @@
         <source>These servers log in with it: %1</source>
         <translation>以下伺服器使用它登入：%1</translation>
     </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>此處無法使用此格式的私鑰。請將私鑰儲存為 OpenSSH 或 PEM 格式後再試一次</translation>
+    </message>
 </context>
 </TS>
