@@ -71,11 +71,16 @@ TEST_F(CliKeysTest, ImportedKeysLogInThroughMonitor) {
     const std::string scripts = userDir();
     std::vector<std::string> ids;
     for (const TestKeyKind& kind : allTestKeyKinds()) {
-        // ssh-keygen reads no PKCS#8 Ed25519 key, so sshd is given the
-        // OpenSSH kinds and the PEM ones of the others.
-        if (kind.type == "ed25519" && kind.format == "pkcs8") continue;
         const std::string file = makeTestKey(keys.path().toStdString(), kind);
         QStringList args{"keys", "import", QString::fromStdString(kind.name()), QString::fromStdString(file)};
+        // Kinds libssh cannot use (see the key login tests) are refused.
+        if ((kind.type == "ed25519" && kind.format == "pkcs8") ||
+            (kind.type == "rsa" && kind.format == "openssh" && kind.encrypted)) {
+            CliRun r = cli(args + QStringList{"--passphrase-file", QString::fromStdString(phraseFile)});
+            EXPECT_EQ(r.code, 1) << kind.name();
+            EXPECT_NE(r.err.find("nothing was stored"), std::string::npos) << r.err;
+            continue;
+        }
         if (kind.encrypted) {
             CliRun wrong = cli(args + QStringList{"--passphrase-file", QString::fromStdString(write("bad", "nope\n"))});
             EXPECT_EQ(wrong.code, 1) << kind.name();
@@ -93,7 +98,8 @@ TEST_F(CliKeysTest, ImportedKeysLogInThroughMonitor) {
         ids.push_back(kind.name());
     }
     // Windows line ends are taken as LF.
-    const std::string crlfSource = makeTestKey(keys.path().toStdString(), {"ed25519", "openssh", false});
+    std::filesystem::create_directory(path("crlf_dir"));
+    const std::string crlfSource = makeTestKey(path("crlf_dir"), {"ed25519", "openssh", false});
     std::string crlf;
     for (char c : read(crlfSource))
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
