@@ -18,7 +18,8 @@ int main(int argc, char* argv[]) {
     config.providerLoaders = {
         [] { (new corvane::PrivateKeyProvider(nullptr, nullptr, QCoreApplication::instance()))->load(); },
         [&servers] {
-            servers = new corvane::ServerProvider(corvane::ServerProvider::Deps{}, QCoreApplication::instance());
+            servers =
+                new corvane::ServerProvider(corvane::ServerProvider::Deps{}, QCoreApplication::instance());
             servers->load();
         }};
     corvane::Startup startup(std::move(config));

@@ -120,7 +120,8 @@ std::optional<PrivateKeySummary> summarizePrivateKey(const std::string& pem) {
     KeyPtr pubGuard(pub, ssh_key_free);
     unsigned char* hash = nullptr;
     size_t hashLen = 0;
-    if (ssh_get_publickey_hash(pub, SSH_PUBLICKEY_HASH_SHA256, &hash, &hashLen) != SSH_OK) return std::nullopt;
+    if (ssh_get_publickey_hash(pub, SSH_PUBLICKEY_HASH_SHA256, &hash, &hashLen) != SSH_OK)
+        return std::nullopt;
     char* text = ssh_get_fingerprint_hash(SSH_PUBLICKEY_HASH_SHA256, hash, hashLen);
     ssh_clean_pubkey_hash(&hash);
     if (!text) return std::nullopt;

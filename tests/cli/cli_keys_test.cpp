@@ -30,7 +30,9 @@ protected:
         options.home = home.path().toStdString();
         return runCli(args, options);
     }
-    std::string path(const std::string& name) const { return keys.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string path(const std::string& name) const {
+        return keys.filePath(QString::fromStdString(name)).toStdString();
+    }
     std::string write(const std::string& name, const std::string& text) {
         std::ofstream(path(name), std::ios::binary) << text;
         return path(name);
@@ -82,7 +84,8 @@ TEST_F(CliKeysTest, ImportedKeysLogInThroughMonitor) {
             continue;
         }
         if (kind.encrypted) {
-            CliRun wrong = cli(args + QStringList{"--passphrase-file", QString::fromStdString(write("bad", "nope\n"))});
+            CliRun wrong =
+                cli(args + QStringList{"--passphrase-file", QString::fromStdString(write("bad", "nope\n"))});
             EXPECT_EQ(wrong.code, 1) << kind.name();
             EXPECT_NE(wrong.err.find("wrong pass phrase"), std::string::npos) << wrong.err;
             EXPECT_NE(wrong.err.find("nothing was stored"), std::string::npos) << wrong.err;
@@ -122,7 +125,8 @@ TEST_F(CliKeysTest, ImportedKeysLogInThroughMonitor) {
     }
     EXPECT_EQ(list.at("rsa_pem")["type"], "ssh-rsa");
     EXPECT_EQ(list.at("ed25519_openssh_enc")["type"], "ssh-ed25519");
-    ASSERT_EQ(cli({"servers", "import", QString::fromStdString(write("servers.json", servers.dump()))}).code, 0);
+    ASSERT_EQ(cli({"servers", "import", QString::fromStdString(write("servers.json", servers.dump()))}).code,
+              0);
 
     CliRun r = cli({"monitor", "--once", "--json"});
     EXPECT_EQ(r.code, 0) << r.out << r.err;
@@ -156,9 +160,12 @@ TEST_F(CliKeysTest, RefusalsStoreNothing) {
     const std::string tooLarge = write("too_large", atLimit + "\n");
     for (const Case& c : {
              Case{{"keys", "import", "k", QString::fromStdString(good)}, 1, "a key named k already exists"},
-             Case{{"keys", "import", "big", QString::fromStdString(tooLarge)}, 1, "too large 20 KB, max 20 KB"},
+             Case{{"keys", "import", "big", QString::fromStdString(tooLarge)},
+                  1,
+                  "too large 20 KB, max 20 KB"},
              Case{{"keys", "import", "none", QString::fromStdString(path("none"))}, 1, "not exist"},
-             Case{{"keys", "import", "text", QString::fromStdString(write("t", "hello\n"))}, 1,
+             Case{{"keys", "import", "text", QString::fromStdString(write("t", "hello\n"))},
+                  1,
                   "not a private key"},
              Case{{"keys", "remove", "none"}, 1, "no key with id none"},
              Case{{"keys", "frobnicate"}, 2, "usage"},
@@ -170,7 +177,7 @@ TEST_F(CliKeysTest, RefusalsStoreNothing) {
     EXPECT_EQ(listed().size(), 1u);
 
     // A key that servers use goes only with --force, and names them first.
-    const nlohmann::json server = {{"name", "web"}, {"ip", "192.0.2.1"}, {"port", 22},
+    const nlohmann::json server = {{"name", "web"},  {"ip", "192.0.2.1"}, {"port", 22},
                                    {"user", "root"}, {"pubKeyId", "k"},   {"id", "w1"}};
     ASSERT_EQ(cli({"servers", "import", QString::fromStdString(write("s.json", server.dump()))}).code, 0);
     CliRun r = cli({"keys", "remove", "k"});

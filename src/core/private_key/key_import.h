@@ -25,8 +25,8 @@ bool looksLikePem(const std::string& text);
 struct KeyFileRead {
     enum class Outcome { ok, missing, tooLarge, unreadable };
     Outcome outcome = Outcome::ok;
-    std::string text;       // ok: trimmed, line ends normalised
-    std::int64_t size = 0;  // tooLarge: the file's size in bytes
+    std::string text;      // ok: trimmed, line ends normalised
+    std::int64_t size = 0; // tooLarge: the file's size in bytes
 };
 
 // Reads a key file of at most maxKeyFileBytes. Never reads more than that

@@ -85,7 +85,8 @@ PrivateKeyProvider::Write PrivateKeyProvider::add(const PrivateKeyInfo& key) {
     return w;
 }
 
-PrivateKeyProvider::Write PrivateKeyProvider::update(const PrivateKeyInfo& old, const PrivateKeyInfo& updated) {
+PrivateKeyProvider::Write PrivateKeyProvider::update(const PrivateKeyInfo& old,
+                                                     const PrivateKeyInfo& updated) {
     const Write w = store().replace(old.id, updated, servers());
     if (w == Write::done) changed();
     return w;
@@ -107,8 +108,9 @@ std::vector<PrivateKeyProvider::KeyUser> PrivateKeyProvider::usedBy(const std::s
 QFuture<std::string> PrivateKeyProvider::decrypt(std::string text, std::string passphrase) {
     // The task name goes into the log when the task fails; the inputs never do.
     return WorkerPool::shared()
-        .run([](const std::pair<std::string, std::string>& in) { return prepareKeyText(in.first, in.second); },
-             std::make_pair(std::move(text), std::move(passphrase)), QStringLiteral("decyptPem"))
+        .run(
+            [](const std::pair<std::string, std::string>& in) { return prepareKeyText(in.first, in.second); },
+            std::make_pair(std::move(text), std::move(passphrase)), QStringLiteral("decyptPem"))
         .onFailed([](const QUnhandledException& wrapped) -> std::string {
             // QtConcurrent wraps every error that is no QException; callers
             // tell a wrong pass phrase from a text that is no key by the

@@ -12,6 +12,19 @@ namespace {
 struct NameTaken : std::runtime_error {
     NameTaken() : std::runtime_error("private key name already taken") {}
 };
+
+// Adds the key to the batch unless its id is taken when the transaction
+// runs (checked there: corvane-cli may store the same name between a check
+// here and the write); `taken` tells why the commit failed.
+void putIfAbsent(store::BoxBatch& batch, store::Box& box, const PrivateKeyInfo& info, bool& taken) {
+    batch.update(box, info.id, [&taken, info](const std::optional<store::Value>& current) {
+        if (current) {
+            taken = true;
+            throw NameTaken();
+        }
+        return std::optional<store::Value>(store::Value::of(info));
+    });
+}
 } // namespace
 
 void PrivateKeyStore::put(const PrivateKeyInfo& info) {
@@ -39,15 +52,7 @@ PrivateKeyStore::Write PrivateKeyStore::insert(const PrivateKeyInfo& info) {
     if (!keyBox) return Write::failed;
     bool taken = false;
     store::BoxBatch batch;
-    // Checked inside the transaction: corvane-cli may store the same name
-    // between a check here and the write.
-    batch.update(*keyBox, info.id, [&taken, info](const std::optional<store::Value>& current) {
-        if (current) {
-            taken = true;
-            throw NameTaken();
-        }
-        return std::optional<store::Value>(store::Value::of(info));
-    });
+    putIfAbsent(batch, *keyBox, info, taken);
     batch.update(*keyBox, lastUpdateTsKey(), stampUpdater(info.id, nowMs()));
     if (commitBatch("insert", batch)) return Write::done;
     return taken ? Write::nameTaken : Write::failed;
@@ -62,13 +67,7 @@ PrivateKeyStore::Write PrivateKeyStore::replace(const std::string& oldId, const 
     bool taken = false;
     const std::int64_t now = nowMs();
     store::BoxBatch batch;
-    batch.update(*keyBox, info.id, [&taken, info](const std::optional<store::Value>& current) {
-        if (current) {
-            taken = true;
-            throw NameTaken();
-        }
-        return std::optional<store::Value>(store::Value::of(info));
-    });
+    putIfAbsent(batch, *keyBox, info, taken);
     batch.remove(*keyBox, oldId);
     batch.update(*keyBox, lastUpdateTsKey(), stampUpdater(info.id, now));
     batch.update(*keyBox, lastUpdateTsKey(), stampUpdater(oldId, now));
@@ -80,8 +79,8 @@ PrivateKeyStore::Write PrivateKeyStore::replace(const std::string& oldId, const 
         for (const auto& [key, spi] : servers.fetchEntries()) {
             if (spi.pubKeyId != oldId) continue;
             batch.update(*serverBox, key,
-                         [oldId, newId = info.id](const std::optional<store::Value>& current)
-                             -> std::optional<store::Value> {
+                         [oldId, newId = info.id](
+                             const std::optional<store::Value>& current) -> std::optional<store::Value> {
                              const Spi* stored = current ? current->as<Spi>() : nullptr;
                              if (!stored || stored->pubKeyId != oldId) return std::nullopt;
                              Spi moved = *stored;

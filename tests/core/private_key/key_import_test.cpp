@@ -28,10 +28,11 @@ TEST(KeyImport, LineEndsAndPemShape) {
         std::string text;
         bool pem;
     };
-    for (const Shape& s : {Shape{"-----BEGIN OPENSSH PRIVATE KEY-----\nx\n-----END OPENSSH PRIVATE KEY-----", true},
-                           Shape{"\n  -----BEGIN RSA PRIVATE KEY-----\r\nx\r\n-----END RSA PRIVATE KEY-----\n", true},
-                           Shape{"ssh-ed25519 AAAA user@host", false}, Shape{"-----BEGIN", false},
-                           Shape{"-----BEGIN X----- trailing", false}, Shape{"", false}})
+    for (const Shape& s :
+         {Shape{"-----BEGIN OPENSSH PRIVATE KEY-----\nx\n-----END OPENSSH PRIVATE KEY-----", true},
+          Shape{"\n  -----BEGIN RSA PRIVATE KEY-----\r\nx\r\n-----END RSA PRIVATE KEY-----\n", true},
+          Shape{"ssh-ed25519 AAAA user@host", false}, Shape{"-----BEGIN", false},
+          Shape{"-----BEGIN X----- trailing", false}, Shape{"", false}})
         EXPECT_EQ(looksLikePem(s.text), s.pem) << s.text;
 }
 

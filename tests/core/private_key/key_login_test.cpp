@@ -31,7 +31,8 @@ std::string publicLine(const std::string& plainPem) {
     char* b64 = nullptr;
     std::string line;
     if (ssh_pki_import_privkey_base64(plainPem.c_str(), "", nullptr, nullptr, &key) == SSH_OK &&
-        ssh_pki_export_privkey_to_pubkey(key, &pub) == SSH_OK && ssh_pki_export_pubkey_base64(pub, &b64) == SSH_OK)
+        ssh_pki_export_privkey_to_pubkey(key, &pub) == SSH_OK &&
+        ssh_pki_export_pubkey_base64(pub, &b64) == SSH_OK)
         line = std::string(ssh_key_type_to_char(ssh_key_type(pub))) + " " + b64;
     ssh_string_free_char(b64);
     ssh_key_free(pub);
@@ -113,8 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KeyLoginTest, ::testing::ValuesIn(allTestKeyKind
                          [](const auto& info) { return info.param.name(); });
 
 TEST(KeyText, TextsThatAreNoKeyAreRefused) {
-    for (const char* text : {"", "hello", "-----BEGIN OPENSSH PRIVATE KEY-----\nAAAA\n-----END OPENSSH PRIVATE KEY-----",
-                             "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIG2 user@host"}) {
+    for (const char* text :
+         {"", "hello", "-----BEGIN OPENSSH PRIVATE KEY-----\nAAAA\n-----END OPENSSH PRIVATE KEY-----",
+          "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIG2 user@host"}) {
         try {
             prepareKeyText(text, "");
             ADD_FAILURE() << "accepted: " << text;

@@ -16,10 +16,10 @@
 #include "core/store/stores.h"
 #include "fixtures/registry_stores.h"
 #include "fixtures/test_keys.h"
-#include "ssh/private_key.h"
 #include "foundation/store/box_database.h"
 #include "foundation/store/hive_store.h"
 #include "foundation/store/secure_store.h"
+#include "ssh/private_key.h"
 #include "ui/server_edit/server_edit_model.h"
 
 using namespace corvane;
@@ -110,8 +110,8 @@ bool ServerEditFixture::keyIsPlain(const QString& id) const {
 }
 
 QString ServerEditFixture::makeKeyFile(const QString& type, const QString& format, bool encrypted) {
-    return QString::fromStdString(test::makeTestKey(
-        dir_->path().toStdString(), {type.toStdString(), format.toStdString(), encrypted}));
+    return QString::fromStdString(
+        test::makeTestKey(dir_->path().toStdString(), {type.toStdString(), format.toStdString(), encrypted}));
 }
 
 QString ServerEditFixture::keyPassphrase() const {

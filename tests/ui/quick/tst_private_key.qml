@@ -66,7 +66,7 @@ Item {
             const e = openEditor(undefined)
             e.name.text = "laptop"
             e.page.takeFile(file)
-            verify(e.key.text.indexOf("BEGIN OPENSSH PRIVATE KEY") === 0)
+            verify(e.key.text.startsWith("-----BEGIN OPENSSH PRIVATE KEY-----"))
 
             // Wrong pass phrase: the error, nothing stored, still here.
             e.pwd.text = "not it"

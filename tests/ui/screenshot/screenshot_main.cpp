@@ -4,12 +4,12 @@
 // when a page does not load, comes out empty or shows a text with a
 // character that no installed font has (drawn as a box).
 
+#include "../detail_servers.h"
 #include "../quick/server_edit_fixture.h"
 #include "core/setting/setting_store.h"
 #include "core/store/stores.h"
-#include "server_list_scene.h"
-#include "../detail_servers.h"
 #include "foundation/debug/debug_provider.h"
+#include "server_list_scene.h"
 #include "ui/platform/bio_auth.h"
 #include "ui/platform/home_services.h"
 #include "ui/platform/wake_lock.h"
