@@ -12,8 +12,8 @@
 #include <QPointer>
 
 #include "core/private_key/private_key_info.h"
-#include "foundation/model/rnode.h"
 #include "core/server/server_form.h"
+#include "foundation/model/rnode.h"
 
 namespace corvane {
 class PrivateKeyProvider;
