@@ -1,4 +1,5 @@
 #include "core/app/app_init.h"
+#include "core/private_key/private_key_provider.h"
 #include "core/server/server_provider.h"
 #include "core/setting/setting_store.h"
 #include "core/snippet/snippet_provider.h"
@@ -16,16 +17,16 @@ int main(int argc, char* argv[]) {
     corvane::SnippetProvider* snippets = nullptr;
     corvane::ServerProvider* servers = nullptr;
     corvane::StartupConfig config;
-    config.providerLoaders = {[&snippets] {
-                                  snippets = new corvane::SnippetProvider(corvane::SnippetProvider::Deps{},
-                                                                          QCoreApplication::instance());
-                                  snippets->load();
-                              },
-                              [&servers] {
-                                  servers = new corvane::ServerProvider(corvane::ServerProvider::Deps{},
-                                                                        QCoreApplication::instance());
-                                  servers->load();
-                              }};
+    config.providerLoaders = {
+        [] { (new corvane::PrivateKeyProvider(nullptr, nullptr, QCoreApplication::instance()))->load(); },
+        [&snippets] {
+            snippets = new corvane::SnippetProvider(corvane::SnippetProvider::Deps{}, QCoreApplication::instance());
+            snippets->load();
+        },
+        [&servers] {
+            servers = new corvane::ServerProvider(corvane::ServerProvider::Deps{}, QCoreApplication::instance());
+            servers->load();
+        }};
     corvane::Startup startup(std::move(config));
     return corvane::ui::runApp(argc, argv,
                                {.initApp = [&startup] { startup._initApp(); },

@@ -9,6 +9,8 @@
 
 namespace corvane {
 
+class ServerStore;
+
 // Private keys by id (box "key"). Values are encrypted like every box value.
 class PrivateKeyStore : public store::HiveStore {
 public:
@@ -20,6 +22,16 @@ public:
     // One record per key, in key order; JSON maps left by a backup merge are
     // converted and written back, unreadable entries logged and skipped.
     std::vector<PrivateKeyInfo> fetch();
+
+    enum class Write { done, nameTaken, failed };
+
+    // Stores a new key; refused when its id is already a key's, also when
+    // another process stored that id a moment ago.
+    Write insert(const PrivateKeyInfo& info);
+    // Replaces the key stored as oldId. A changed id is refused when taken;
+    // otherwise the old entry goes and every server of `servers` whose
+    // pubKeyId is oldId follows to the new id, all in one transaction.
+    Write replace(const std::string& oldId, const PrivateKeyInfo& info, ServerStore& servers);
 
 protected:
     std::string className() const override { return "PrivateKeyStore"; }

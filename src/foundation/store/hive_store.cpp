@@ -266,6 +266,16 @@ bool HiveStore::updateRaw(const std::string& key, const Updater& updater) {
     return false;
 }
 
+bool HiveStore::commitBatch(std::string_view op, const BoxBatch& batch) {
+    if (!isReady()) {
+        warnOp(op, "box not open");
+        return false;
+    }
+    if (db_->commit(batch)) return true;
+    warnOp(op, "write failed");
+    return false;
+}
+
 std::vector<std::string> HiveStore::keys(bool includeInternalKeys) const {
     if (!isReady()) return {};
     auto all = box_->keys();

@@ -98,6 +98,11 @@ public:
     // Every key, internal ones included, in the box's key order.
     std::vector<std::pair<std::string, Value>> getAllMap() const;
 
+    // Commits writes to boxes of this store's database (stamps included, as
+    // the caller adds them) in one transaction; false, logged with `op`, when
+    // it failed and nothing changed.
+    bool commitBatch(std::string_view op, const BoxBatch& batch);
+
     // Writes all entries in one transaction without stamping.
     bool setAllRaw(const std::vector<std::pair<std::string, Value>>& entries);
 

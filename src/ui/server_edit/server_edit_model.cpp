@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "core/private_key/private_key_provider.h"
+#include "core/private_key/private_key_store.h"
 #include "core/server/server_provider.h"
 #include "core/server/server_store.h"
 #include "core/store/stores.h"
@@ -59,17 +61,21 @@ void showNotice(const QString& text) {
 }
 
 ServerEditModel::ServerEditModel(QObject* parent)
-    : QObject(parent), keyList_(std::make_unique<StorePrivateKeyList>()) {}
+    : QObject(parent), keyProvider_(PrivateKeyProvider::instance()) {
+    if (keyProvider_) keyListener_ = keyProvider_->pkis.addListener([this] { reloadKeys(); });
+}
 
-ServerEditModel::~ServerEditModel() = default;
+ServerEditModel::~ServerEditModel() {
+    if (keyProvider_) keyProvider_->pkis.removeListener(keyListener_);
+}
+
+std::vector<PrivateKeyInfo> ServerEditModel::currentKeys() const {
+    if (keyProvider_) return keyProvider_->pkis.value();
+    return Stores::key().fetch();
+}
 
 void ServerEditModel::setProviderForTests(ServerProvider* provider) {
     testProvider = provider;
-}
-
-void ServerEditModel::setKeyList(std::unique_ptr<PrivateKeyList> keys) {
-    keyList_ = std::move(keys);
-    reloadKeys();
 }
 
 ServerProvider* ServerEditModel::provider() const {
@@ -91,7 +97,7 @@ std::vector<std::string> ServerEditModel::keyIds() const {
 
 QVariantMap ServerEditModel::load(const QString& id) {
     try {
-        keys_ = keyList_->keys();
+        keys_ = currentKeys();
     } catch (const std::exception& e) {
         log::Logger::app().warning("ServerEditModel: private keys", e.what());
         keys_.clear();
@@ -254,7 +260,7 @@ QString ServerEditModel::keyIdAt(int index) const {
 void ServerEditModel::reloadKeys() {
     const QString chosen = keyAuth() ? keyIdAt(keyIndex()) : QString();
     try {
-        keys_ = keyList_->keys();
+        keys_ = currentKeys();
     } catch (const std::exception& e) {
         log::Logger::app().warning("ServerEditModel: private keys", e.what());
     }

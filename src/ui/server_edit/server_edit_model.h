@@ -9,12 +9,16 @@
 #include <memory>
 #include <optional>
 
-#include "core/private_key/private_key_list.h"
+#include <QPointer>
+
+#include "core/private_key/private_key_info.h"
 #include "core/server/server_form.h"
+#include "foundation/model/rnode.h"
 
 namespace corvane {
+class PrivateKeyProvider;
 class ServerProvider;
-}
+} // namespace corvane
 
 // The server edit screen's state: the text fields live in the page and come
 // in as one map when the form is filled or saved; everything else (key
@@ -49,12 +53,11 @@ public:
     explicit ServerEditModel(QObject* parent = nullptr);
     ~ServerEditModel() override;
 
-    // Tests hand their own provider and key list; otherwise the shell's
-    // provider and the key store are used.
+    // Tests hand their own server provider; otherwise the shell's is used.
+    // Keys come from the process's key provider and follow its changes.
     static void setProviderForTests(ServerProvider* provider);
     // The test's provider, else the shell's; null when there is none.
     static ServerProvider* providerInUse();
-    void setKeyList(std::unique_ptr<PrivateKeyList> keys);
 
     // Opens the record with this id (empty: a new server). Gives the texts of
     // the fields; an id without a record opens an empty form for adding.
@@ -77,8 +80,8 @@ public:
     Q_INVOKABLE void removeTag(const QString& tag);
     Q_INVOKABLE void setCmdTypeDisabled(const QString& name, bool disabled);
     Q_INVOKABLE QString keyIdAt(int index) const;
-    // After the key editor closed: the stored keys again, keeping the chosen
-    // key chosen when it still exists.
+    // The stored keys again, keeping the chosen key chosen when it still
+    // exists (also run whenever the key list changes).
     Q_INVOKABLE void reloadKeys();
     // Open the key-value editor; a returned map replaces the form's.
     Q_INVOKABLE void editEnvs();
@@ -129,8 +132,11 @@ private:
 
     ServerForm form_;
     std::optional<Spi> editing_;
+    std::vector<PrivateKeyInfo> currentKeys() const;
+
     std::vector<PrivateKeyInfo> keys_;
-    std::unique_ptr<PrivateKeyList> keyList_;
+    QPointer<PrivateKeyProvider> keyProvider_;
+    RNode::ListenerId keyListener_ = 0;
 };
 
 } // namespace corvane::ui

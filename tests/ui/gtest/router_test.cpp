@@ -31,6 +31,7 @@ TEST(RouteTableTest, EveryScreenHasItsPath) {
                            "/iperf",
                            "/pve",
                            "/snippets/edit",
+                           "/private_key",
                            "/private_key/edit",
                            "/kv_editor",
                            "/barcode_scan",

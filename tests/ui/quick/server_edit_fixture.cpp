@@ -2,8 +2,12 @@
 
 #include <QJsonDocument>
 
+#include <QDir>
+#include <QFile>
+
 #include <stdexcept>
 
+#include "core/private_key/private_key_provider.h"
 #include "core/private_key/private_key_store.h"
 #include "core/server/server_provider.h"
 #include "core/server/server_store.h"
@@ -13,9 +17,11 @@
 #include "core/store/hive_registrar.h"
 #include "core/store/stores.h"
 #include "fixtures/registry_stores.h"
+#include "fixtures/test_keys.h"
 #include "foundation/store/box_database.h"
 #include "foundation/store/hive_store.h"
 #include "foundation/store/secure_store.h"
+#include "ssh/private_key.h"
 #include "ui/server_edit/server_edit_model.h"
 #include "ui/snippet/snippet_source.h"
 
@@ -35,6 +41,8 @@ void ServerEditFixture::setUp() {
     deps.genClient = [](const Spi&, GenClientOptions) -> std::shared_ptr<ssh::SSHClient> {
         throw std::runtime_error("connections are off in this test");
     };
+    keys_ = std::make_unique<PrivateKeyProvider>();
+    keys_->load();
     provider_ = std::make_unique<ServerProvider>(std::move(deps));
     provider_->load();
     ui::ServerEditModel::setProviderForTests(provider_.get());
@@ -48,6 +56,11 @@ void ServerEditFixture::tearDown() {
     ui::setSnippetProviderForTests(nullptr);
     snippets_.reset();
     provider_.reset();
+    keys_.reset();
+    if (!savedHome_.isNull()) {
+        qputenv("HOME", savedHome_);
+        savedHome_ = {};
+    }
     if (db_) test::closeRegistryStores(db_);
     dir_.reset();
 }
@@ -80,7 +93,58 @@ QStringList ServerEditFixture::order() const {
 }
 
 void ServerEditFixture::addKey(const QString& id, const QString& text) {
-    Stores::key().put(PrivateKeyInfo{id.toStdString(), text.toStdString()});
+    keys_->add(PrivateKeyInfo{id.toStdString(), text.toStdString()});
+}
+
+QStringList ServerEditFixture::keyIds() const {
+    QStringList out;
+    if (keys_)
+        for (const auto& key : Stores::key().fetch())
+            out << QString::fromStdString(key.id);
+    return out;
+}
+
+bool ServerEditFixture::keyIsPlain(const QString& id) const {
+    if (!keys_) return false;
+    const auto key = Stores::key().fetchOne(id.toStdString());
+    if (!key || key->privateKey.find('\r') != std::string::npos || ssh::isPemEncrypted(key->privateKey))
+        return false;
+    try {
+        ssh::checkPrivateKey(key->privateKey);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString ServerEditFixture::makeKeyFile(const QString& type, const QString& format, bool encrypted) {
+    return QString::fromStdString(
+        test::makeTestKey(dir_->path().toStdString(), {type.toStdString(), format.toStdString(), encrypted}));
+}
+
+QString ServerEditFixture::keyPassphrase() const {
+    return QString::fromStdString(test::testKeyPassphrase());
+}
+
+QString ServerEditFixture::writeFile(const QString& name, const QString& text, int size) {
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() < size) bytes.append(QByteArray(size - bytes.size(), '\n'));
+    const QString path = dir_->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
+QString ServerEditFixture::makeHome(const QStringList& names, bool withPub) {
+    const QString home = dir_->filePath(QStringLiteral("home"));
+    QDir().mkpath(home + QStringLiteral("/.ssh"));
+    for (const QString& name : names) {
+        if (!QFile(home + "/.ssh/" + name).open(QIODevice::WriteOnly)) return {};
+        if (withPub && !QFile(home + "/.ssh/" + name + ".pub").open(QIODevice::WriteOnly)) return {};
+    }
+    if (savedHome_.isNull()) savedHome_ = qgetenv("HOME");
+    qputenv("HOME", home.toLocal8Bit());
+    return home;
 }
 
 QStringList ServerEditFixture::cardOrder() const {

@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace corvane {
+class PrivateKeyProvider;
 class ServerProvider;
 class SnippetProvider;
 namespace store {
@@ -38,6 +39,21 @@ public:
     Q_INVOKABLE QStringList order() const;
     // Stores a private key under this name.
     Q_INVOKABLE void addKey(const QString& id, const QString& text);
+    // The stored keys' ids in store order.
+    Q_INVOKABLE QStringList keyIds() const;
+    // Whether the stored key is one a login can use as it is: no pass
+    // phrase, LF line ends only. (The text itself never reaches QML, so a
+    // failing comparison cannot print it.)
+    Q_INVOKABLE bool keyIsPlain(const QString& id) const;
+    // A key file made with ssh-keygen in this fixture's directory; its pass
+    // phrase (random per run) is keyPassphrase().
+    Q_INVOKABLE QString makeKeyFile(const QString& type, const QString& format, bool encrypted);
+    Q_INVOKABLE QString keyPassphrase() const;
+    // A file of exactly `size` bytes: `text`, then line feeds.
+    Q_INVOKABLE QString writeFile(const QString& name, const QString& text, int size);
+    // Points HOME at a directory of this fixture holding .ssh/<name> (and
+    // name.pub when withPub) for each name; gives that directory.
+    Q_INVOKABLE QString makeHome(const QStringList& names, bool withPub);
     // The stored detail card order.
     Q_INVOKABLE QStringList cardOrder() const;
     int serverCount() const;
@@ -54,4 +70,6 @@ private:
     std::shared_ptr<corvane::store::BoxDatabase> db_;
     std::unique_ptr<corvane::ServerProvider> provider_;
     std::unique_ptr<corvane::SnippetProvider> snippets_;
+    std::unique_ptr<corvane::PrivateKeyProvider> keys_;
+    QByteArray savedHome_;
 };

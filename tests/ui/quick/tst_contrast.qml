@@ -100,7 +100,7 @@ Item {
                 expectReadable(dialog.background.parent, args.title)
                 dialog.close()
             }
-            const settings = createTemporaryObject(settingsPage, root, { width: 600, height: 800 })
+            const settings = createTemporaryObject(settingsPage, root, { width: 600, height: 800, currentTab: 2 })
             const license = findChild(settings, "licenseDialog")
             verify(license)
             license.open()

@@ -61,7 +61,7 @@ Item {
         }
 
         function test_licenseButtonOpensTheLicences() {
-            const page = createTemporaryObject(settingsPage, root, { width: 600, height: 800 })
+            const page = createTemporaryObject(settingsPage, root, { width: 600, height: 800, currentTab: 2 })
             const button = findChild(page, "licenseButton")
             tryVerify(() => button.width > 0)
             waitForRendering(page)

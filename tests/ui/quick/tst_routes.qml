@@ -44,7 +44,8 @@ Item {
                 { path: "/ssh/page", arg: {} }, { path: "/sftp", arg: {} }, { path: "/sftp/mission" },
                 { path: "/files/local" }, { path: "/editor", arg: {} }, { path: "/container", arg: {} },
                 { path: "/process", arg: {} }, { path: "/systemd", arg: {} }, { path: "/iperf", arg: {} },
-                { path: "/pve", arg: {} }, { path: "/snippets/edit" }, { path: "/private_key/edit" },
+                { path: "/pve", arg: {} }, { path: "/snippets/edit" }, { path: "/private_key" },
+                { path: "/private_key/edit" },
                 { path: "/kv_editor", arg: {} }, { path: "/barcode_scan", arg: {} }, { path: "/debug" }
             ]
         }

@@ -340,7 +340,10 @@ int main(int argc, char** argv) {
                        {"server_edit_more", "/servers/edit", "web1", "moreOpen"},
                        {"server_add", "/servers/edit", "", ""},
                        {"server_order", "/settings/order/server", "", ""},
-                       {"detail_card_order", "/settings/order/server_detail", "", ""}};
+                       {"detail_card_order", "/settings/order/server_detail", "", ""},
+                       // The sample keys are short fakes: no real key text is ever drawn.
+                       {"key_list", "/private_key", "", ""},
+                       {"key_edit", "/private_key/edit", "deploy-ci", ""}};
     for (const auto& p : serverPages) {
         for (const auto& t : {themes[0], themes[1]}) {
             for (const auto& s : {sizes[0], sizes[2]}) {

@@ -569,5 +569,41 @@
         <source>A snippet named "%1" already exists. Choose another name.</source>
         <translation>Ein Snippet namens „%1“ gibt es bereits. Wählen Sie einen anderen Namen.</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>Privater Schlüssel</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>Derzeit sind keine privaten Schlüssel vorhanden. Möchtest du den Schlüssel des Systems (~/.ssh/id_rsa) hinzufügen?</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>Derzeit sind keine privaten Schlüssel vorhanden. Möchtest du einen der Schlüssel aus ~/.ssh hinzufügen?</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>Falsche Passphrase, der Schlüssel wurde nicht gespeichert</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>Das ist kein privater Schlüssel, er wurde nicht gespeichert</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>Ein privater Schlüssel namens %1 existiert bereits</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>Diese Server melden sich damit an: %1</translation>
+    </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Dieses Schlüsselformat kann hier nicht verwendet werden. Speichere den Schlüssel im OpenSSH- oder PEM-Format und versuche es erneut</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,41 @@
         <source>A snippet named "%1" already exists. Choose another name.</source>
         <translation>A snippet named "%1" already exists. Choose another name.</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>Private Key</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>Wrong passphrase, the key was not saved</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>This is not a private key, it was not saved</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>A private key named %1 already exists</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>These servers log in with it: %1</translation>
+    </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</translation>
+    </message>
 </context>
 </TS>

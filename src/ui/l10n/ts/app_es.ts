@@ -569,5 +569,41 @@
         <source>A snippet named "%1" already exists. Choose another name.</source>
         <translation>Ya existe un fragmento llamado «%1». Elige otro nombre.</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>Clave privada</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>Todavía no hay claves privadas. ¿Quieres añadir la del sistema (~/.ssh/id_rsa)?</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>Todavía no hay claves privadas. ¿Quieres añadir una de las claves de ~/.ssh?</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>Frase de contraseña incorrecta; la clave no se guardó</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>No es una clave privada; no se guardó</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>Ya existe una clave privada llamada %1</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>Estos servidores inician sesión con ella: %1</translation>
+    </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Este formato de clave no se puede usar aquí. Guarda la clave en formato OpenSSH o PEM e inténtalo de nuevo</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,41 @@
         <source>A snippet named "%1" already exists. Choose another name.</source>
         <translation>Un extrait nommé « %1 » existe déjà. Choisissez un autre nom.</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>Clé privée</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>Aucune clé privée n'existe pour l'instant. Voulez-vous ajouter celle du système (~/.ssh/id_rsa) ?</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>Aucune clé privée n'existe pour l'instant. Voulez-vous ajouter l'une des clés de ~/.ssh ?</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>Phrase de passe incorrecte, la clé n'a pas été enregistrée</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>Ce n'est pas une clé privée, elle n'a pas été enregistrée</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>Une clé privée nommée %1 existe déjà</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>Ces serveurs l'utilisent pour se connecter : %1</translation>
+    </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Ce format de clé ne peut pas être utilisé ici. Enregistrez la clé au format OpenSSH ou PEM et réessayez</translation>
+    </message>
 </context>
 </TS>

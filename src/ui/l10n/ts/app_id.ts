@@ -569,5 +569,41 @@
         <source>A snippet named "%1" already exists. Choose another name.</source>
         <translation>Cuplikan bernama "%1" sudah ada. Pilih nama lain.</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>Kunci Privat</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>Aplikasi</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>Saat ini belum ada kunci privat. Apakah Anda ingin menambahkan kunci bawaan sistem (~/.ssh/id_rsa)?</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>Saat ini belum ada kunci privat. Apakah Anda ingin menambahkan salah satu kunci di ~/.ssh?</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>Frasa sandi salah, kunci tidak disimpan</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>Ini bukan kunci privat, tidak disimpan</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>Kunci privat bernama %1 sudah ada</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>Server berikut masuk dengan kunci ini: %1</translation>
+    </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Format kunci ini tidak dapat digunakan di sini. Simpan kunci dalam format OpenSSH atau PEM lalu coba lagi</translation>
+    </message>
 </context>
 </TS>

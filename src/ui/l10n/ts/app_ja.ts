@@ -569,5 +569,41 @@
         <source>A snippet named "%1" already exists. Choose another name.</source>
         <translation>「%1」という名前のスニペットはすでにあります。別の名前を付けてください。</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>秘密鍵</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>アプリ</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>秘密鍵がまだありません。システムの鍵 (~/.ssh/id_rsa) を追加しますか？</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>秘密鍵がまだありません。~/.ssh にある鍵を追加しますか？</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>パスフレーズが違います。鍵は保存されていません</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>秘密鍵ではありません。保存されていません</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>%1 という名前の秘密鍵はすでに存在します</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>次のサーバーがこの鍵でログインしています: %1</translation>
+    </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>この形式の鍵はここでは使えません。OpenSSH 形式または PEM 形式で保存し直してから、もう一度お試しください</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,41 @@
         <source>A snippet named "%1" already exists. Choose another name.</source>
         <translation>Er bestaat al een fragment met de naam ‘%1’. Kies een andere naam.</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>Privésleutel</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>Er zijn nog geen privésleutels. Wil je de sleutel van het systeem (~/.ssh/id_rsa) toevoegen?</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>Er zijn nog geen privésleutels. Wil je een van de sleutels uit ~/.ssh toevoegen?</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>Verkeerde wachtzin, de sleutel is niet opgeslagen</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>Dit is geen privésleutel, er is niets opgeslagen</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>Er bestaat al een privésleutel met de naam %1</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>Deze servers loggen ermee in: %1</translation>
+    </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Deze sleutelindeling kan hier niet worden gebruikt. Sla de sleutel op in OpenSSH- of PEM-indeling en probeer het opnieuw</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,41 @@
         <source>A snippet named "%1" already exists. Choose another name.</source>
         <translation>Já existe um excerto chamado "%1". Escolha outro nome.</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>Chave privada</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>Ainda não há chaves privadas. Deseja adicionar a chave do sistema (~/.ssh/id_rsa)?</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>Ainda não há chaves privadas. Deseja adicionar uma das chaves de ~/.ssh?</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>Frase secreta incorreta; a chave não foi guardada</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>Isto não é uma chave privada; não foi guardada</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>Já existe uma chave privada chamada %1</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>Estes servidores iniciam sessão com ela: %1</translation>
+    </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Este formato de chave não pode ser usado aqui. Guarde a chave em formato OpenSSH ou PEM e tente novamente</translation>
+    </message>
 </context>
 </TS>

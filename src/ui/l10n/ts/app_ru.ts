@@ -569,5 +569,41 @@
         <source>A snippet named "%1" already exists. Choose another name.</source>
         <translation>Сниппет с именем «%1» уже существует. Выберите другое имя.</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>Закрытый ключ</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>Приложение</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>Закрытых ключей пока нет. Добавить системный ключ (~/.ssh/id_rsa)?</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>Закрытых ключей пока нет. Добавить один из ключей из ~/.ssh?</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>Неверная парольная фраза, ключ не сохранён</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>Это не закрытый ключ, он не сохранён</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>Закрытый ключ с именем %1 уже существует</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>Эти серверы входят с ним: %1</translation>
+    </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Этот формат ключа здесь не поддерживается. Сохраните ключ в формате OpenSSH или PEM и повторите попытку</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,41 @@
         <source>A snippet named "%1" already exists. Choose another name.</source>
         <translation>"%1" adlı bir parçacık zaten var. Başka bir ad seçin.</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>Özel Anahtar</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>Uygulama</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>Henüz özel anahtar yok. Sistemle gelen anahtarı (~/.ssh/id_rsa) eklemek ister misiniz?</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>Henüz özel anahtar yok. ~/.ssh içindeki anahtarlardan birini eklemek ister misiniz?</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>Parola ifadesi yanlış, anahtar kaydedilmedi</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>Bu bir özel anahtar değil, kaydedilmedi</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>%1 adlı bir özel anahtar zaten var</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>Şu sunucular bununla oturum açıyor: %1</translation>
+    </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Bu anahtar biçimi burada kullanılamaz. Anahtarı OpenSSH veya PEM biçiminde kaydedip yeniden deneyin</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,41 @@
         <source>A snippet named "%1" already exists. Choose another name.</source>
         <translation>Сніпет із назвою «%1» уже існує. Виберіть іншу назву.</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>Закритий ключ</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>Застосунок</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>Закритих ключів ще немає. Додати системний ключ (~/.ssh/id_rsa)?</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>Закритих ключів ще немає. Додати один із ключів з ~/.ssh?</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>Неправильна парольна фраза, ключ не збережено</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>Це не закритий ключ, його не збережено</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>Закритий ключ з назвою %1 уже існує</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>Ці сервери входять з ним: %1</translation>
+    </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>Цей формат ключа тут не підтримується. Збережіть ключ у форматі OpenSSH або PEM і спробуйте ще раз</translation>
+    </message>
 </context>
 </TS>

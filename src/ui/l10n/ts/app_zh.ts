@@ -569,5 +569,41 @@
         <source>A snippet named "%1" already exists. Choose another name.</source>
         <translation>名为“%1”的代码片段已存在，请换一个名称。</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>私钥</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>应用</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>当前没有私钥，是否添加系统自带的私钥 (~/.ssh/id_rsa)？</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>当前没有私钥，是否添加 ~/.ssh 中的某个私钥？</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>密码短语错误，私钥未保存</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>这不是私钥，未保存</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>名为 %1 的私钥已存在</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>以下服务器使用它登录：%1</translation>
+    </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>此处无法使用该格式的私钥。请将私钥保存为 OpenSSH 或 PEM 格式后重试</translation>
+    </message>
 </context>
 </TS>

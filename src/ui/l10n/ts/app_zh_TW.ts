@@ -569,5 +569,41 @@
         <source>A snippet named "%1" already exists. Choose another name.</source>
         <translation>名為「%1」的程式碼片段已存在，請換一個名稱。</translation>
     </message>
+    <message id="privateKey">
+        <source>Private Key</source>
+        <translation>私鑰</translation>
+    </message>
+    <message id="app">
+        <source>App</source>
+        <translation>應用程式</translation>
+    </message>
+    <message id="addSystemPrivateKeyTip">
+        <source>Currently private keys don't exist, do you want to add the one that comes with the system (~/.ssh/id_rsa)?</source>
+        <translation>目前沒有私鑰，是否新增系統內建的私鑰 (~/.ssh/id_rsa)？</translation>
+    </message>
+    <message id="addSystemPrivateKeysTip">
+        <source>Currently private keys don't exist, do you want to add one of the keys in ~/.ssh?</source>
+        <translation>目前沒有私鑰，是否新增 ~/.ssh 中的某個私鑰？</translation>
+    </message>
+    <message id="wrongPassphrase">
+        <source>Wrong passphrase, the key was not saved</source>
+        <translation>密碼短語錯誤，私鑰未儲存</translation>
+    </message>
+    <message id="notPrivateKey">
+        <source>This is not a private key, it was not saved</source>
+        <translation>這不是私鑰，未儲存</translation>
+    </message>
+    <message id="keyNameTaken">
+        <source>A private key named %1 already exists</source>
+        <translation>名為 %1 的私鑰已存在</translation>
+    </message>
+    <message id="keyUsedBy">
+        <source>These servers log in with it: %1</source>
+        <translation>以下伺服器使用它登入：%1</translation>
+    </message>
+    <message id="keyFormatUnsupported">
+        <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
+        <translation>此處無法使用此格式的私鑰。請將私鑰儲存為 OpenSSH 或 PEM 格式後再試一次</translation>
+    </message>
 </context>
 </TS>

@@ -1,60 +1,111 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Corvane
 
-// Until the settings screen comes: the way to the logs and the About page.
+// The settings page's tabs. The app tab holds, until the settings list
+// comes, the way to the logs; the private keys and the About page are whole.
 AppPage {
     id: root
+    objectName: "settingsPage"
     title: qsTrId("setting")
+    property alias currentTab: tabs.currentIndex
 
-    Flickable {
+    Shortcut {
+        sequences: [StandardKey.Cancel, "Back"]
+        enabled: root.StackView.status === StackView.Active
+        onActivated: Shell.router.pop()
+    }
+
+    ColumnLayout {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 32
-        clip: true
-        ScrollIndicator.vertical: ScrollIndicator {}
+        spacing: 0
 
-        ColumnLayout {
-            id: column
-            width: Math.min(root.width - 32, 640)
-            x: (root.width - width) / 2
-            y: 16
-            spacing: 16
+        TabBar {
+            id: tabs
+            objectName: "settingsTabs"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: parent.width
+            Material.background: Shell.theme.pageBackground
+            Material.accent: Shell.theme.primary
+            Repeater {
+                model: [qsTrId("app"), qsTrId("privateKey"), qsTrId("about")]
+                TabButton {
+                    required property string modelData
+                    required property int index
+                    objectName: "settingsTab" + index
+                    text: modelData
+                    width: implicitWidth
+                    font.capitalization: Font.MixedCase
+                    Material.foreground: tabs.currentIndex === index ? Shell.theme.primary
+                                                                     : Shell.theme.onSurfaceVariant
+                    Accessible.name: text
+                }
+            }
+        }
 
-            Pane {
-                Layout.fillWidth: true
-                padding: 0
-                background: Rectangle { radius: 16; color: Shell.theme.cardColor }
-                ItemDelegate {
-                    objectName: "logsEntry"
-                    width: parent.width
-                    Accessible.name: qsTrId("log")
-                    height: 56
-                    leftPadding: 16
-                    contentItem: RowLayout {
-                        spacing: 16
-                        Icon { name: "bug"; color: Shell.theme.onSurfaceVariant }
-                        Label {
-                            Layout.fillWidth: true
-                            text: qsTrId("log")
-                            color: Shell.theme.onSurface
-                            font.pixelSize: 16
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
+
+            Flickable {
+                contentHeight: appColumn.implicitHeight + 32
+                clip: true
+                ScrollIndicator.vertical: ScrollIndicator {}
+                ColumnLayout {
+                    id: appColumn
+                    width: Math.min(root.width - 32, 640)
+                    x: (root.width - width) / 2
+                    y: 16
+                    spacing: 16
+                    Pane {
+                        Layout.fillWidth: true
+                        padding: 0
+                        background: Rectangle { radius: 16; color: Shell.theme.cardColor }
+                        ItemDelegate {
+                            objectName: "logsEntry"
+                            width: parent.width
+                            Accessible.name: qsTrId("log")
+                            height: 56
+                            leftPadding: 16
+                            contentItem: RowLayout {
+                                spacing: 16
+                                Icon { name: "bug"; color: Shell.theme.onSurfaceVariant }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: qsTrId("log")
+                                    color: Shell.theme.onSurface
+                                    font.pixelSize: 16
+                                }
+                            }
+                            onClicked: Shell.router.push("/debug", true)
                         }
                     }
-                    onClicked: Shell.router.push("/debug", true)
                 }
             }
 
-            Label {
-                Layout.leftMargin: 8
-                Layout.topMargin: 8
-                text: qsTrId("about")
-                font.pixelSize: 14
-                font.weight: Font.Medium
-                color: Shell.theme.primary
+            // Made each time the tab is opened, so the ~/.ssh offer comes
+            // once per opening of the list.
+            Loader {
+                objectName: "keysTab"
+                active: tabs.currentIndex === 1
+                sourceComponent: PrivateKeyListView {}
             }
 
-            AboutPage { Layout.fillWidth: true }
+            Flickable {
+                contentHeight: aboutColumn.implicitHeight + 32
+                clip: true
+                ScrollIndicator.vertical: ScrollIndicator {}
+                ColumnLayout {
+                    id: aboutColumn
+                    width: Math.min(root.width - 32, 640)
+                    x: (root.width - width) / 2
+                    y: 16
+                    AboutPage { Layout.fillWidth: true }
+                }
+            }
         }
     }
 }
