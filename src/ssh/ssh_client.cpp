@@ -77,8 +77,10 @@ void ensureLibsshInit() {
         // which libssh leaves to the first handshake: do it now, so that the
         // handler below, registered after it, runs before it. Connections
         // still open when the process exits then end while their libraries
-        // are intact.
-        OPENSSL_init_crypto(0, nullptr);
+        // are intact. The options must not be empty: asked for none, OpenSSL
+        // finds nothing left to do and returns before registering anything,
+        // and its clean-up, registered later, would run first.
+        OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
         std::atexit(endConnectionsAtExit);
     });
 }

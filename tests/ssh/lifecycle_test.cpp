@@ -178,5 +178,28 @@ TEST(LifecycleTest, ManyConnectionsShareFewThreadsAndOneLossSparesTheRest) {
     EXPECT_TRUE(eventually([&] { return sshd.sessionProcessCount() == 0; }));
 }
 
+// A process that exits with a connection still open ends it in its exit
+// handlers, while the crypto library under it is intact. The exit happens in
+// a fresh run of this binary (the threadsafe death-test style starts one), so
+// the exit handlers stand in the order a real program's first connection
+// leaves them.
+TEST(LifecycleDeathTest, ExitingWithAConnectionOpenEndsItWhileItsLibrariesStand) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Static, so that they go at exit after the connection has ended.
+            corvane::test::qtApp();
+            static SshdFixture sshd;
+            static KnownHosts kh;
+            auto client = SSHClient::connect(params(keyHop(sshd), kh));
+            awaitFuture(client->ready());
+            auto shell = client->openShell({}, {});
+            awaitFuture(client->forwardLocalPort("127.0.0.1", sshd.port()));
+            if (!eventually([&] { return client->openChannelCount() == 1; })) std::_Exit(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 } // namespace
 } // namespace corvane::ssh::test
