@@ -4,13 +4,13 @@
 //   servers remove ID     deletes one record
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/app_session.h"
+#include "cli/input_file.h"
+#include "cli/stored_records.h"
 #include "cli/subcommand.h"
 #include "core/server/server_store.h"
 #include "core/server/spi.h"
@@ -53,30 +53,15 @@ std::vector<Spi> readRecords(const std::string& text) {
     return records;
 }
 
-// The store's records in the user's order.
-std::vector<Spi> orderedRecords() {
-    std::vector<Spi> records = Stores::server().fetch();
-    const std::vector<std::string> order = Stores::setting().serverOrder.fetch();
-    auto rank = [&](const Spi& s) {
-        auto it = std::find(order.begin(), order.end(), s.id);
-        return it == order.end() ? order.size() : static_cast<std::size_t>(it - order.begin());
-    };
-    std::stable_sort(records.begin(), records.end(),
-                     [&](const Spi& a, const Spi& b) { return rank(a) < rank(b); });
-    return records;
-}
-
 int importRecords(const std::string& path, std::ostream& out, std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = readFile(path);
+    if (!text) {
         err << "corvane-cli servers: cannot read " << path << "\n";
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::vector<Spi> records;
     try {
-        records = readRecords(text.str());
+        records = readRecords(*text);
     } catch (const std::exception& e) {
         err << "corvane-cli servers: " << path << ": " << e.what() << "\n";
         return 1;
@@ -96,7 +81,7 @@ int importRecords(const std::string& path, std::ostream& out, std::ostream& err)
 }
 
 int listRecords(bool asJson, std::ostream& out) {
-    const std::vector<Spi> records = orderedRecords();
+    const std::vector<Spi> records = orderedServers();
     if (asJson) {
         Json list = Json::array();
         for (const Spi& spi : records) {

@@ -124,6 +124,7 @@ const std::vector<DefaultCase>& defaultCases() {
         SETTING(sftpEditor, "sftpEditor", ""),
         SETTING(desktopTerminal, "desktopTerminal", "x-terminal-emulator"),
         SETTING(closeAfterSave, "closeAfterSave", false),
+        SETTING(runConcurrency, "runConcurrency", Int{16}),
     };
     return cases;
 }
