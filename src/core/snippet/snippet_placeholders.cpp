@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/snippet/snippet_fmt.h"
+
 namespace corvane {
 
 namespace {
@@ -22,28 +24,6 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 } // namespace
 
-std::vector<PlaceholderAt> findPlaceholders(std::string_view text) {
-    std::vector<PlaceholderAt> out;
-    std::size_t i = 0;
-    while (i + 1 < text.size()) {
-        if (text[i] != '$' || text[i + 1] != '{') {
-            ++i;
-            continue;
-        }
-        std::size_t end = i + 2;
-        while (end < text.size() && text[end] != '{' && text[end] != '}')
-            ++end;
-        if (end < text.size() && text[end] == '}' && end > i + 2) {
-            out.push_back({i, text.substr(i, end + 1 - i)});
-            i = end + 1;
-        } else {
-            // No placeholder starts here; one may start inside the run.
-            ++i;
-        }
-    }
-    return out;
-}
-
 bool needsTerminal(std::string_view placeholder) {
     return std::any_of(terminalPrefixes.begin(), terminalPrefixes.end(),
                        [&](std::string_view p) { return startsWithIgnoringCase(placeholder, p); });
@@ -51,9 +31,10 @@ bool needsTerminal(std::string_view placeholder) {
 
 std::vector<std::string> terminalPlaceholders(std::string_view script) {
     std::vector<std::string> out;
-    for (const PlaceholderAt& p : findPlaceholders(script)) {
-        if (!needsTerminal(p.text)) continue;
-        if (std::find(out.begin(), out.end(), p.text) == out.end()) out.emplace_back(p.text);
+    for (auto span = SnippetX::findPlaceholder(script); span.pos != std::string_view::npos;
+         span = SnippetX::findPlaceholder(script, span.pos + span.len)) {
+        const std::string_view p = script.substr(span.pos, span.len);
+        if (needsTerminal(p) && std::find(out.begin(), out.end(), p) == out.end()) out.emplace_back(p);
     }
     return out;
 }

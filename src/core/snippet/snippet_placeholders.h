@@ -4,19 +4,10 @@
 #include <string_view>
 #include <vector>
 
-// The placeholders of a snippet's script: "${", one or more characters other
-// than braces, "}". Some of them only mean something to a terminal (keys
+// Some placeholders of a snippet only mean something to a terminal (keys
 // pressed with a modifier, Enter presses, pauses) and cannot be sent to a
 // command that runs without one.
 namespace corvane {
-
-struct PlaceholderAt {
-    std::size_t pos = 0;
-    std::string_view text; // "${...}", braces included
-};
-
-// Every placeholder of `text`, left to right, none overlapping.
-std::vector<PlaceholderAt> findPlaceholders(std::string_view text);
 
 // Whether a terminal would act on `placeholder` ("${ctrl+c}", "${ALT+f}",
 // "${enter:2}", "${sleep:1}") instead of typing it; case is ignored.
