@@ -214,7 +214,8 @@ int runRun(Args args, std::ostream& out, std::ostream& err) {
     std::optional<Snippet> snippet;
     if (r.snippet) {
         const std::vector<Snippet> all = Stores::snippet().fetch();
-        auto it = std::find_if(all.begin(), all.end(), [&](const Snippet& s) { return s.name == *r.snippet; });
+        auto it =
+            std::find_if(all.begin(), all.end(), [&](const Snippet& s) { return s.name == *r.snippet; });
         if (it == all.end()) {
             err << "corvane-cli run: no snippet named \"" << *r.snippet << "\"\n";
             return 1;

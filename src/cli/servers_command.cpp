@@ -10,6 +10,7 @@
 
 #include "cli/app_session.h"
 #include "cli/input_file.h"
+#include "cli/record_command.h"
 #include "cli/stored_records.h"
 #include "cli/subcommand.h"
 #include "core/server/server_store.h"
@@ -118,34 +119,14 @@ int removeRecord(const std::string& id, std::ostream& out, std::ostream& err) {
 }
 
 int runServers(Args args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> positional;
-    bool asJson = false, verbose = false;
-    for (std::string_view a : args) {
-        if (a == "--json")
-            asJson = true;
-        else if (a == "--verbose")
-            verbose = true;
-        else if (a == "-h" || a == "--help") {
-            out << usage;
-            return 0;
-        } else if (a.starts_with("--")) {
-            err << "corvane-cli servers: unknown option " << a << "\n" << usage;
-            return usageExitCode;
-        } else
-            positional.emplace_back(a);
-    }
-    const std::string action = positional.empty() ? "" : positional[0];
-    const bool wellFormed = (action == "import" && positional.size() == 2) ||
-                            (action == "list" && positional.size() == 1) ||
-                            (action == "remove" && positional.size() == 2);
-    if (!wellFormed || (asJson && action != "list")) {
-        err << usage;
-        return usageExitCode;
-    }
-    AppSession session(err, verbose);
-    if (action == "import") return importRecords(positional[1], out, err);
-    if (action == "list") return listRecords(asJson, out);
-    return removeRecord(positional[1], out, err);
+    const auto parsed = parseRecordCommand("servers", args, usage,
+                                           {{"import", {}}, {"list", {"--json"}}, {"remove", {}}}, out, err);
+    if (const int* code = std::get_if<int>(&parsed)) return *code;
+    const RecordCommand& cmd = std::get<RecordCommand>(parsed);
+    AppSession session(err, cmd.verbose);
+    if (cmd.action == "import") return importRecords(cmd.operand, out, err);
+    if (cmd.action == "list") return listRecords(cmd.has("--json"), out);
+    return removeRecord(cmd.operand, out, err);
 }
 
 const SubcommandRegistration reg{{"servers", "import, list or remove server records", &runServers}};

@@ -11,6 +11,7 @@
 
 #include "cli/app_session.h"
 #include "cli/input_file.h"
+#include "cli/record_command.h"
 #include "cli/stored_records.h"
 #include "cli/subcommand.h"
 #include "core/setting/setting_store.h"
@@ -120,36 +121,14 @@ int removeSnippet(const std::string& name, std::ostream& out, std::ostream& err)
 }
 
 int runSnippets(Args args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> positional;
-    bool asJson = false, replace = false, verbose = false;
-    for (std::string_view a : args) {
-        if (a == "--json")
-            asJson = true;
-        else if (a == "--replace")
-            replace = true;
-        else if (a == "--verbose")
-            verbose = true;
-        else if (a == "-h" || a == "--help") {
-            out << usage;
-            return 0;
-        } else if (a.starts_with("--")) {
-            err << "corvane-cli snippets: unknown option " << a << "\n" << usage;
-            return usageExitCode;
-        } else
-            positional.emplace_back(a);
-    }
-    const std::string action = positional.empty() ? "" : positional[0];
-    const bool wellFormed = (action == "import" && positional.size() == 2) ||
-                            (action == "list" && positional.size() == 1) ||
-                            (action == "remove" && positional.size() == 2);
-    if (!wellFormed || (asJson && action != "list") || (replace && action != "import")) {
-        err << usage;
-        return usageExitCode;
-    }
-    AppSession session(err, verbose);
-    if (action == "import") return importSnippets(positional[1], replace, out, err);
-    if (action == "list") return listSnippets(asJson, out);
-    return removeSnippet(positional[1], out, err);
+    const auto parsed = parseRecordCommand(
+        "snippets", args, usage, {{"import", {"--replace"}}, {"list", {"--json"}}, {"remove", {}}}, out, err);
+    if (const int* code = std::get_if<int>(&parsed)) return *code;
+    const RecordCommand& cmd = std::get<RecordCommand>(parsed);
+    AppSession session(err, cmd.verbose);
+    if (cmd.action == "import") return importSnippets(cmd.operand, cmd.has("--replace"), out, err);
+    if (cmd.action == "list") return listSnippets(cmd.has("--json"), out);
+    return removeSnippet(cmd.operand, out, err);
 }
 
 const SubcommandRegistration reg{{"snippets", "import, list or remove snippets", &runSnippets}};

@@ -6,8 +6,6 @@
 #include <QElapsedTimer>
 
 #include <filesystem>
-#include <map>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -37,16 +35,6 @@ protected:
         CliRun r = cli({"snippets", "import", QString::fromStdString(writeFile("snippets.json", json))});
         ASSERT_EQ(r.code, 0) << r.err;
     }
-
-    static std::map<std::string, nlohmann::json> byId(const std::string& out) {
-        std::map<std::string, nlohmann::json> m;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);) {
-            auto j = nlohmann::json::parse(line);
-            m[j["id"]] = j;
-        }
-        return m;
-    }
 };
 
 TEST_F(CliRunTest, RunsOnEveryChosenServerAndFailsWhenOneFails) {
@@ -57,8 +45,8 @@ TEST_F(CliRunTest, RunsOnEveryChosenServerAndFailsWhenOneFails) {
     CliRun r = cli({"run", "--all", "--", "echo", "out-$(id -un);", "echo", "err", ">&2"});
     EXPECT_EQ(r.code, 1) << "the server that is down fails the run\n" << r.out << r.err;
     for (const char* id : {"one", "two"}) {
-        const std::string block = std::string("=== ") + id + " (" + id + "): exit 0 ===\nout-" + user +
-                                  "\n--- stderr ---\nerr\n";
+        const std::string block =
+            std::string("=== ") + id + " (" + id + "): exit 0 ===\nout-" + user + "\n--- stderr ---\nerr\n";
         EXPECT_NE(r.out.find(block), std::string::npos) << r.out;
     }
     EXPECT_NE(r.out.find("=== down (down): failed: connect: "), std::string::npos) << r.out;
@@ -66,7 +54,7 @@ TEST_F(CliRunTest, RunsOnEveryChosenServerAndFailsWhenOneFails) {
     // The same as one JSON object per server, and a failing command.
     r = cli({"run", "--tag", "db", "--tag", "web", "--json", "--", "echo", "$(hostname)-x;", "exit", "3"});
     EXPECT_EQ(r.code, 1);
-    auto results = byId(r.out);
+    auto results = linesById(r.out);
     ASSERT_EQ(results.size(), 3u) << r.out;
     for (const char* id : {"one", "two"}) {
         EXPECT_EQ(results[id]["name"], id);
@@ -81,7 +69,7 @@ TEST_F(CliRunTest, RunsOnEveryChosenServerAndFailsWhenOneFails) {
     // Only servers that answer and commands that succeed: exit status 0.
     r = cli({"run", "--server", "two", "--server", "one", "--json", "--", "true"});
     EXPECT_EQ(r.code, 0) << r.out << r.err;
-    EXPECT_EQ(byId(r.out).size(), 2u);
+    EXPECT_EQ(linesById(r.out).size(), 2u);
 }
 
 TEST_F(CliRunTest, FillsASnippetInForEachServerAndRefusesTerminalKeys) {
@@ -89,11 +77,12 @@ TEST_F(CliRunTest, FillsASnippetInForEachServerAndRefusesTerminalKeys) {
     importThree(sshd);
     const std::string flag = userDir() + "/typed";
     importSnippets(R"([{"name": "whoami", "script": "echo ${user}@${host}:${port} ${id} ${name} ${HOME}"},
-                      {"name": "keys", "script": "touch )" + flag + R"(${enter} ${CTRL+c}${sleep:1}"}])");
+                      {"name": "keys", "script": "touch )" +
+                   flag + R"(${enter} ${CTRL+c}${sleep:1}"}])");
 
     CliRun r = cli({"run", "--tag", "web", "--snippet", "whoami", "--json"});
     EXPECT_EQ(r.code, 0) << r.out << r.err;
-    auto results = byId(r.out);
+    auto results = linesById(r.out);
     const std::string user = SshdFixture::users().password.name;
     for (const char* id : {"one", "two"})
         EXPECT_EQ(results[id]["stdout"], user + "@127.0.0.1:" + std::to_string(sshd.port()) + " " + id + " " +
@@ -117,7 +106,7 @@ TEST_F(CliRunTest, StuckServersFailAtTheirDeadline) {
     CliRun r = cli({"run", "--all", "--timeout", "2", "--json", "--", "echo started; sleep 30"});
     EXPECT_LT(clock.elapsed(), 20000);
     EXPECT_EQ(r.code, 1);
-    auto results = byId(r.out);
+    auto results = linesById(r.out);
     ASSERT_EQ(results.size(), 3u) << r.out;
     EXPECT_EQ(results["down"]["err"]["kind"], "connect");
     EXPECT_TRUE(r.out.starts_with(R"({"id":"down")")) << "printed as it failed, not held up by the others";
@@ -137,7 +126,8 @@ TEST_F(CliRunTest, RefusesWhatItCannotRun) {
         std::string error;
     };
     for (const Case& c : {
-             Case{{"run", "--server", "one", "--server", "nope", "--server", "gone", "--", "true"}, 1,
+             Case{{"run", "--server", "one", "--server", "nope", "--server", "gone", "--", "true"},
+                  1,
                   "no server with id nope gone"},
              Case{{"run", "--tag", "mail", "--", "true"}, 1, "no server has the tag mail"},
              Case{{"run", "--all", "--snippet", "missing"}, 1, "no snippet named \"missing\""},

@@ -35,28 +35,68 @@ TEST_F(CliSnippetsTest, SnippetsImportIsAllOrNothing) {
         std::vector<std::string> namesAfter;
     };
     const std::vector<Step> steps{
-        {"two new snippets", R"([{"name": "uptime", "script": "uptime", "tags": ["info"]},
+        {"two new snippets",
+         R"([{"name": "uptime", "script": "uptime", "tags": ["info"]},
                                 {"name": "disk", "script": "df -h ${host}", "note": "free space"}])",
-         false, 0, "imported 2 snippet(s): 2 added, 0 replaced", {"disk", "uptime"}},
-        {"one record alone", R"({"name": "who", "script": "who"})", false, 0,
-         "imported 1 snippet(s): 1 added, 0 replaced", {"disk", "uptime", "who"}},
-        {"a name in use", R"([{"name": "new", "script": "true"}, {"name": "disk", "script": "df"}])", false, 1,
-         "entry 2: a snippet named \"disk\" exists (--replace replaces it)", {"disk", "uptime", "who"}},
-        {"a name in use, replaced", R"([{"name": "new", "script": "true"}, {"name": "disk", "script": "df"}])",
-         true, 0, "imported 2 snippet(s): 1 added, 1 replaced", {"disk", "new", "uptime", "who"}},
+         false,
+         0,
+         "imported 2 snippet(s): 2 added, 0 replaced",
+         {"disk", "uptime"}},
+        {"one record alone",
+         R"({"name": "who", "script": "who"})",
+         false,
+         0,
+         "imported 1 snippet(s): 1 added, 0 replaced",
+         {"disk", "uptime", "who"}},
+        {"a name in use",
+         R"([{"name": "new", "script": "true"}, {"name": "disk", "script": "df"}])",
+         false,
+         1,
+         "entry 2: a snippet named \"disk\" exists (--replace replaces it)",
+         {"disk", "uptime", "who"}},
+        {"a name in use, replaced",
+         R"([{"name": "new", "script": "true"}, {"name": "disk", "script": "df"}])",
+         true,
+         0,
+         "imported 2 snippet(s): 1 added, 1 replaced",
+         {"disk", "new", "uptime", "who"}},
         {"not JSON", "[{\"name\": ", false, 1, "parse error", {"disk", "new", "uptime", "who"}},
-        {"a later entry of the wrong kind", R"([{"name": "a", "script": "true"}, {"name": "b", "script": 7}])",
-         false, 1, "entry 2: ", {"disk", "new", "uptime", "who"}},
-        {"a name twice in the file", R"([{"name": "a", "script": "x"}, {"name": "a", "script": "y"}])", true, 1,
-         "entry 2: the name \"a\" is already used by entry 1", {"disk", "new", "uptime", "who"}},
-        {"an empty script", R"([{"name": "a", "script": ""}])", false, 1, "entry 1: the script is empty",
+        {"a later entry of the wrong kind",
+         R"([{"name": "a", "script": "true"}, {"name": "b", "script": 7}])",
+         false,
+         1,
+         "entry 2: ",
          {"disk", "new", "uptime", "who"}},
-        {"a name the store keeps for itself", R"([{"name": "__vrel_lastUpdateTs", "script": "x"}])", true, 1,
-         "entry 1: the name is reserved", {"disk", "new", "uptime", "who"}},
-        {"a list of the wrong kind", R"(["uptime"])", false, 1, "entry 1: not a snippet record",
+        {"a name twice in the file",
+         R"([{"name": "a", "script": "x"}, {"name": "a", "script": "y"}])",
+         true,
+         1,
+         "entry 2: the name \"a\" is already used by entry 1",
          {"disk", "new", "uptime", "who"}},
-        {"nested past any snippet", std::string(100000, '[') + std::string(100000, ']'), false, 1,
-         "nested too deeply", {"disk", "new", "uptime", "who"}},
+        {"an empty script",
+         R"([{"name": "a", "script": ""}])",
+         false,
+         1,
+         "entry 1: the script is empty",
+         {"disk", "new", "uptime", "who"}},
+        {"a name the store keeps for itself",
+         R"([{"name": "__vrel_lastUpdateTs", "script": "x"}])",
+         true,
+         1,
+         "entry 1: the name is reserved",
+         {"disk", "new", "uptime", "who"}},
+        {"a list of the wrong kind",
+         R"(["uptime"])",
+         false,
+         1,
+         "entry 1: not a snippet record",
+         {"disk", "new", "uptime", "who"}},
+        {"nested past any snippet",
+         std::string(100000, '[') + std::string(100000, ']'),
+         false,
+         1,
+         "nested too deeply",
+         {"disk", "new", "uptime", "who"}},
     };
     for (const Step& s : steps) {
         QStringList args{"snippets", "import", QString::fromStdString(writeFile("snippets.json", s.text))};
@@ -71,8 +111,9 @@ TEST_F(CliSnippetsTest, SnippetsImportIsAllOrNothing) {
     // Replacing took the file's version whole.
     CliRun r = cli({"snippets", "list", "--json"});
     const auto list = nlohmann::json::parse(r.out);
-    EXPECT_EQ(list[0], nlohmann::json::parse(
-                           R"({"name": "disk", "script": "df", "tags": null, "note": null, "autoRunOn": null})"));
+    EXPECT_EQ(list[0],
+              nlohmann::json::parse(
+                  R"({"name": "disk", "script": "df", "tags": null, "note": null, "autoRunOn": null})"));
     r = cli({"snippets", "list"});
     EXPECT_NE(r.out.find("uptime\t#info\tuptime\n"), std::string::npos) << r.out;
 }
@@ -87,7 +128,8 @@ TEST_F(CliSnippetsTest, SnippetsListRoundTripsAndRemoveDeletes) {
     ASSERT_EQ(cli({"snippets", "remove", "a"}).code, 0);
     ASSERT_EQ(cli({"snippets", "remove", "b"}).code, 0);
     ASSERT_EQ(cli({"snippets", "import", QString::fromStdString(writeFile("out.json", listed.out))}).code, 0);
-    EXPECT_EQ(nlohmann::json::parse(cli({"snippets", "list", "--json"}).out), nlohmann::json::parse(listed.out));
+    EXPECT_EQ(nlohmann::json::parse(cli({"snippets", "list", "--json"}).out),
+              nlohmann::json::parse(listed.out));
     EXPECT_EQ(cli({"snippets", "list"}).out, "a\t\tlists\nb\t#x,#y\techo ${user}\n");
 
     CliRun r = cli({"snippets", "remove", "a"});

@@ -102,16 +102,6 @@ std::int64_t memTotalKb() {
     return -1;
 }
 
-std::map<std::string, nlohmann::json> linesById(const std::string& out) {
-    std::istringstream lines(out);
-    std::map<std::string, nlohmann::json> byId;
-    for (std::string line; std::getline(lines, line);) {
-        auto j = nlohmann::json::parse(line);
-        byId[j["id"]] = j;
-    }
-    return byId;
-}
-
 TEST_F(CliTest, MonitorOnceShowsThisMachineAndFailsWithoutPrompting) {
     SshdFixture sshd;
     const auto& users = SshdFixture::users();

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,17 @@
 // The command-line tests' own data directory (HOME points at a temporary
 // one) and records of the loopback sshd's test users.
 namespace corvane::test {
+
+// The objects of a JSON-lines output by their "id".
+inline std::map<std::string, nlohmann::json> linesById(const std::string& out) {
+    std::istringstream lines(out);
+    std::map<std::string, nlohmann::json> byId;
+    for (std::string line; std::getline(lines, line);) {
+        auto j = nlohmann::json::parse(line);
+        byId[j["id"]] = j;
+    }
+    return byId;
+}
 
 class CliTest : public ::testing::Test {
 protected:

@@ -87,7 +87,8 @@ void BatchRun::start() {
         });
         return;
     }
-    const std::size_t first = std::min<std::size_t>(jobs_.size(), static_cast<std::size_t>(options_.concurrency));
+    const std::size_t first =
+        std::min<std::size_t>(jobs_.size(), static_cast<std::size_t>(options_.concurrency));
     while (next_ < first)
         launchNext();
 }
@@ -109,9 +110,9 @@ void BatchRun::launchNext() {
     slot.deadline->setTimerType(Qt::PreciseTimer);
     connect(slot.deadline, &QTimer::timeout, this, [this, &slot] {
         const bool loggedIn = slot.session != nullptr;
-        fail(slot, {"timeout", loggedIn ? "Timed out: the command ran longer than " +
-                                              secondsText(options_.runDeadline)
-                                        : "Timed out: no login within " + secondsText(options_.loginDeadline)});
+        fail(slot, {"timeout",
+                    loggedIn ? "Timed out: the command ran longer than " + secondsText(options_.runDeadline)
+                             : "Timed out: no login within " + secondsText(options_.loginDeadline)});
     });
     slot.deadline->start(options_.loginDeadline);
 

@@ -27,8 +27,8 @@ struct BatchRunResult {
     std::string name;
     // Set when the command ran to its end and the server told its exit code.
     std::optional<int> exitCode;
-    QByteArray out; // standard output
-    QByteArray err; // standard error
+    QByteArray out;         // standard output
+    QByteArray err;         // standard error
     bool truncated = false; // a stream went past the output limit; the rest was dropped
     // Why the server failed before its command ended, with the kind
     // "connect", "auth", "noPrivateKey", "exec" (the session failed) or

@@ -41,7 +41,8 @@ void installKeyLookup() {
 GenClientOptions genClientOptionsFrom(SettingStore& settings) {
     GenClientOptions options;
     options.timeout = std::chrono::seconds(std::max<std::int64_t>(1, settings.timeout.fetch()));
-    options.keepAliveInterval = std::chrono::seconds(std::max<std::int64_t>(0, settings.keepAliveInterval.fetch()));
+    options.keepAliveInterval =
+        std::chrono::seconds(std::max<std::int64_t>(0, settings.keepAliveInterval.fetch()));
     options.keepAliveCountMax =
         static_cast<int>(std::clamp<std::int64_t>(settings.keepAliveCountMax.fetch(), 1, 100));
     return options;

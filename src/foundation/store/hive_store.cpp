@@ -282,14 +282,15 @@ bool HiveStore::setAllStamped(const std::vector<std::pair<std::string, Value>>& 
     const std::int64_t now = nowMs();
     BoxBatch batch;
     for (const auto& [key, value] : entries) {
-        batch.update(*box_, key,
-                     [key, value, replace, takenKey](const std::optional<Value>& current) -> std::optional<Value> {
-                         if (current && !replace) {
-                             *takenKey = key;
-                             throw KeyTaken("key taken");
-                         }
-                         return value;
-                     });
+        batch.update(
+            *box_, key,
+            [key, value, replace, takenKey](const std::optional<Value>& current) -> std::optional<Value> {
+                if (current && !replace) {
+                    *takenKey = key;
+                    throw KeyTaken("key taken");
+                }
+                return value;
+            });
         if (!isInternalKey(key)) batch.update(*box_, lastUpdateTsKey(), stampUpdater(key, now));
     }
     if (db_->commit(batch)) return true;

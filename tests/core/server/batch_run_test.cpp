@@ -92,11 +92,10 @@ TEST_F(BatchRunTest, ALoginOrACommandPastItsDeadlineFailsThatServerOnly) {
     auto o = options(4);
     o.loginDeadline = std::chrono::milliseconds(1500);
     o.runDeadline = std::chrono::milliseconds(2000);
-    const auto results =
-        runAll({{record("mute", "127.0.0.1", silent.serverPort()), "true"},
-                {record("slow", sshd.host(), sshd.port()), "echo begun; sleep 30"},
-                {record("fast", sshd.host(), sshd.port()), "echo done"}},
-               std::move(o));
+    const auto results = runAll({{record("mute", "127.0.0.1", silent.serverPort()), "true"},
+                                 {record("slow", sshd.host(), sshd.port()), "echo begun; sleep 30"},
+                                 {record("fast", sshd.host(), sshd.port()), "echo done"}},
+                                std::move(o));
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0].id, "fast") << "the quick one is not held up";
     EXPECT_TRUE(results[0].succeeded());

@@ -21,8 +21,8 @@ TEST(SnippetPlaceholders, FindsTheOnesOnlyATerminalCanCarryOut) {
              {"tmux ${CTRL+B}d", {"${CTRL+B}"}},
              {"${Alt+f} ${alt}", {"${Alt+f}", "${alt}"}}, // a bare modifier still goes to the terminal
              {"ls${enter:2}${enter:2} date${sleep:3}${ENTER}", {"${enter:2}", "${sleep:3}", "${ENTER}"}},
-             {"${ctrl+c", {}},                            // never closed
-             {"${{ctrl+c}}", {}},                         // braces inside are no placeholder
+             {"${ctrl+c", {}},    // never closed
+             {"${{ctrl+c}}", {}}, // braces inside are no placeholder
              {"$${ctrl+x}}", {"${ctrl+x}"}},
              {"${}${enter}", {"${enter}"}},
              {"${altitude} ${sleeper}", {"${altitude}", "${sleeper}"}}, // read by prefix, as a terminal does
