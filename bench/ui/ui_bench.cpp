@@ -348,6 +348,7 @@ int runInProcess(int argc, char** argv) {
     ui::AppLauncher launcher({.initApp = {},
                               .settingStore = [&settings] { return &settings; },
                               .serverProvider = [&provider] { return &provider; },
+                              .snippetProvider = {},
                               .setupDebug = {}});
     if (!launcher.launch()) {
         std::fprintf(stderr, "the root view did not load\n");

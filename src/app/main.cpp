@@ -1,6 +1,7 @@
 #include "core/app/app_init.h"
 #include "core/server/server_provider.h"
 #include "core/setting/setting_store.h"
+#include "core/snippet/snippet_provider.h"
 #include "core/store/stores.h"
 #include "ui/shell/app_main.h"
 
@@ -12,12 +13,19 @@ Q_IMPORT_QML_PLUGIN(CorvanePlugin)
 int main(int argc, char* argv[]) {
     // Long-lived providers, loaded by start-up in this order; they go with
     // the application object (before the stores and the SSH layer wind down).
+    corvane::SnippetProvider* snippets = nullptr;
     corvane::ServerProvider* servers = nullptr;
     corvane::StartupConfig config;
-    config.providerLoaders = {[&servers] {
-        servers = new corvane::ServerProvider(corvane::ServerProvider::Deps{}, QCoreApplication::instance());
-        servers->load();
-    }};
+    config.providerLoaders = {[&snippets] {
+                                  snippets = new corvane::SnippetProvider(corvane::SnippetProvider::Deps{},
+                                                                          QCoreApplication::instance());
+                                  snippets->load();
+                              },
+                              [&servers] {
+                                  servers = new corvane::ServerProvider(corvane::ServerProvider::Deps{},
+                                                                        QCoreApplication::instance());
+                                  servers->load();
+                              }};
     corvane::Startup startup(std::move(config));
     return corvane::ui::runApp(argc, argv,
                                {.initApp = [&startup] { startup._initApp(); },
@@ -26,5 +34,6 @@ int main(int argc, char* argv[]) {
                                     return store.isReady() ? &store : nullptr;
                                 },
                                 .serverProvider = [&servers] { return servers; },
+                                .snippetProvider = [&snippets] { return snippets; },
                                 .setupDebug = &corvane::Startup::_setupDebug});
 }

@@ -1,5 +1,6 @@
 #include "core/snippet/snippet_fmt.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace corvane::SnippetX {
@@ -7,13 +8,23 @@ namespace corvane::SnippetX {
 namespace {
 
 std::optional<std::string> serverValue(std::string_view placeholder, const Spi& s) {
-    if (placeholder == "${host}") return s.ip;
-    if (placeholder == "${port}") return std::to_string(s.port);
-    if (placeholder == "${user}") return s.user;
-    if (placeholder == "${pwd}") return s.pwd.value_or(std::string());
-    if (placeholder == "${id}") return s.id;
-    if (placeholder == "${name}") return s.name;
-    return std::nullopt;
+    const auto* at = std::find(serverPlaceholders.begin(), serverPlaceholders.end(), placeholder);
+    switch (at - serverPlaceholders.begin()) {
+    case 0:
+        return s.ip;
+    case 1:
+        return std::to_string(s.port);
+    case 2:
+        return s.user;
+    case 3:
+        return s.pwd.value_or(std::string());
+    case 4:
+        return s.id;
+    case 5:
+        return s.name;
+    default:
+        return std::nullopt;
+    }
 }
 
 void appendText(std::vector<Piece>& out, std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -35,9 +36,14 @@ PlaceholderSpan findPlaceholder(std::string_view text, std::size_t from = 0);
 // that are not server values. Neighbouring text is merged into one piece.
 std::vector<Piece> pieces(std::string_view script, const Spi& server);
 
-// The script with "${host}", "${port}", "${user}", "${pwd}", "${id}" and
-// "${name}" replaced by the server's values (an absent password as empty
-// text); every other placeholder stays as written.
+// What a script can ask of its server: the address, the port in decimal,
+// the login, the password (empty text when the server has none), the id and
+// the name.
+inline constexpr std::array<std::string_view, 6> serverPlaceholders{"${host}", "${port}", "${user}",
+                                                                    "${pwd}",  "${id}",   "${name}"};
+
+// The script with every server placeholder replaced by the server's value;
+// every other placeholder stays as written.
 std::string fmtWithSpi(std::string_view script, const Spi& server);
 inline std::string fmtWithSpi(const Snippet& snippet, const Spi& server) {
     return fmtWithSpi(snippet.script, server);

@@ -7,8 +7,8 @@
 
 namespace corvane {
 
-void SnippetStore::put(const Snippet& snippet) {
-    set(snippet.name, snippet);
+bool SnippetStore::put(const Snippet& snippet) {
+    return set(snippet.name, snippet);
 }
 
 bool SnippetStore::putAll(const std::vector<Snippet>& snippets, bool replace, std::string* taken) {
@@ -27,10 +27,9 @@ bool SnippetStore::have(const Snippet& snippet) const {
     return getRaw(snippet.name).has_value();
 }
 
-void SnippetStore::update(const Snippet& old, const Snippet& updated) {
+bool SnippetStore::update(const Snippet& old, const Snippet& updated) {
     if (!have(old)) throw std::runtime_error("Old snippet: " + old.toString() + " not found");
-    del(old);
-    put(updated);
+    return moveRaw(old.name, updated.name, store::Value::of(updated));
 }
 
 std::vector<Snippet> SnippetStore::fetch() {

@@ -13,7 +13,8 @@ class SnippetStore : public store::HiveStore {
 public:
     SnippetStore() : HiveStore("snippet") {}
 
-    void put(const Snippet& snippet);
+    // False (logged) when the write failed.
+    bool put(const Snippet& snippet);
     // Stores every snippet under its name in one write: all or none. Unless
     // `replace`, a name already stored writes nothing and is named in `taken`.
     // False when nothing was written.
@@ -21,9 +22,11 @@ public:
     // Removes the entry under the snippet's name.
     void del(const Snippet& snippet);
     bool have(const Snippet& snippet) const;
-    // Replaces `old` by `updated`; throws std::runtime_error
-    // ("Old snippet: <snippet> not found") when `old` is not stored.
-    void update(const Snippet& old, const Snippet& updated);
+    // Replaces `old` by `updated` in one write, so a rename never loses the
+    // snippet; false (logged) when the write failed. Throws
+    // std::runtime_error ("Old snippet: <snippet> not found") when `old` is
+    // not stored.
+    bool update(const Snippet& old, const Snippet& updated);
 
     // Every snippet in key order, equal snippets once. Entries that a backup
     // merge left as JSON maps are converted and written back as records;

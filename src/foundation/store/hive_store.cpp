@@ -238,6 +238,22 @@ bool HiveStore::writeEntry(std::string_view op, const std::string& key, const st
     return false;
 }
 
+bool HiveStore::moveRaw(const std::string& oldKey, const std::string& key, const Value& value) {
+    if (!isReady()) {
+        warnKey("move", key, "box not open");
+        return false;
+    }
+    BoxBatch batch;
+    batch.put(*box_, key, value);
+    if (oldKey != key) batch.remove(*box_, oldKey);
+    const std::int64_t now = nowMs();
+    for (const std::string* stamped : {&oldKey, &key})
+        if (!isInternalKey(*stamped)) batch.update(*box_, lastUpdateTsKey(), stampUpdater(*stamped, now));
+    if (db_->commit(batch)) return true;
+    warnKey("move", key, "write failed");
+    return false;
+}
+
 bool HiveStore::updateRaw(const std::string& key, const Updater& updater) {
     if (!isReady()) {
         warnKey("set", key, "box not open");

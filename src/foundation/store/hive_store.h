@@ -88,6 +88,9 @@ public:
     bool set(const std::string& key, const T& value, const ToObj<T>& toObj = {},
              std::optional<bool> updateLastUpdateTsOnSet = std::nullopt);
     bool remove(const std::string& key, std::optional<bool> updateLastUpdateTsOnRemove = std::nullopt);
+    // Writes value under key and removes oldKey in one transaction, both
+    // stamped: a record renamed this way is never lost or left twice.
+    bool moveRaw(const std::string& oldKey, const std::string& key, const Value& value);
 
     std::optional<Value> getRaw(std::string_view key) const override;
     bool setRaw(const std::string& key, const Value& value) override;

@@ -63,13 +63,15 @@ bool AppLauncher::launch() {
     wakeLock_ = makePlatformWakeLock();
     ServerProvider* servers = nullptr;
     if (!startupFailed_ && config_.serverProvider) servers = config_.serverProvider();
+    SnippetProvider* snippets = nullptr;
+    if (!startupFailed_ && config_.snippetProvider) snippets = config_.snippetProvider();
     if (servers)
         services_ = std::make_unique<ServerHomeServices>(*servers);
     else
         services_ = std::make_unique<HomeServices>();
-    shell_ = std::make_unique<Shell>(Shell::Deps{*settings_, *bioAuth_, *wakeLock_, *services_,
-                                                 DebugProvider::instance(), 0, Pfs::isMobile,
-                                                 servers});
+    shell_ =
+        std::make_unique<Shell>(Shell::Deps{*settings_, *bioAuth_, *wakeLock_, *services_,
+                                            DebugProvider::instance(), 0, Pfs::isMobile, servers, snippets});
     shell_->setStartupError(startupError_, startupErrorId_, startupErrorDetail_);
     // Keyboard-interactive logins of the refresh loop ask through the dialog.
     passwordAsker_ = std::make_shared<DialogPasswordAsker>(shell_->dialogs());

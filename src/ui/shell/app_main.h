@@ -5,6 +5,7 @@
 namespace corvane {
 class ServerProvider;
 class SettingStore;
+class SnippetProvider;
 } // namespace corvane
 
 // The program's body: the guarded zone, start-up, the window and the root
@@ -22,6 +23,9 @@ struct AppMainConfig {
     // The server provider once start-up loaded it; without one the home
     // page refreshes nothing. Not asked for after a failed start-up.
     std::function<ServerProvider*()> serverProvider;
+    // The snippet provider once start-up loaded it; without one the snippet
+    // tab is empty. Not asked for after a failed start-up.
+    std::function<SnippetProvider*()> snippetProvider;
     // Wires the log to the console and the diagnostics log; run when start-up
     // failed, as it may have stopped before its own step that does this.
     std::function<void()> setupDebug;

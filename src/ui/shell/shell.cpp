@@ -12,7 +12,7 @@ namespace corvane::ui {
 
 Shell::Shell(Deps deps, QObject* parent)
     : QObject(parent), settings_(deps.settings), theme_(settings_), debugLog_(deps.debug),
-      servers_(deps.servers), deviceLocales_(QLocale::system().uiLanguages()) {
+      servers_(deps.servers), snippets_(deps.snippets), deviceLocales_(QLocale::system().uiLanguages()) {
     home_ = std::make_unique<HomeController>(
         HomeController::Deps{settings_, router_, deps.bioAuth, deps.wakeLock, deps.services}, deps.initialTab,
         deps.mobileLifecycle);

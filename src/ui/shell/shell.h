@@ -17,6 +17,7 @@
 namespace corvane {
 class DebugProvider;
 class ServerProvider;
+class SnippetProvider;
 } // namespace corvane
 
 // Everything the QML side reaches through the singleton "Shell": settings,
@@ -56,6 +57,8 @@ public:
         bool mobileLifecycle = false;
         // The live servers; null when start-up failed or a test runs without.
         ServerProvider* servers = nullptr;
+        // The snippet list; null when start-up failed or a test runs without.
+        SnippetProvider* snippets = nullptr;
     };
     explicit Shell(Deps deps, QObject* parent = nullptr);
     ~Shell() override;
@@ -75,6 +78,8 @@ public:
     DebugLogModel* debugLog() { return &debugLog_; }
     // For the C++ view models of the server screens; may be null.
     ServerProvider* servers() const { return servers_; }
+    // For the snippet screens; may be null.
+    SnippetProvider* snippets() const { return snippets_; }
     QString appName() const { return QStringLiteral("Corvane"); }
     int build() const { return 1206; }
     static bool isDesktop();
@@ -107,6 +112,7 @@ private:
     DebugLogModel debugLog_;
     std::unique_ptr<HomeController> home_;
     ServerProvider* servers_ = nullptr;
+    SnippetProvider* snippets_ = nullptr;
     QStringList deviceLocales_;
     QString startupError_;
     QString startupErrorId_;

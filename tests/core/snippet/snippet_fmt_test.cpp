@@ -2,24 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "sample_server.h"
+
 namespace corvane {
 namespace {
 
-Spi server(std::optional<std::string> pwd) {
-    Spi s;
-    s.name = "web";
-    s.ip = "10.0.0.5";
-    s.port = 2222;
-    s.user = "root";
-    s.pwd = std::move(pwd);
-    s.id = "srv1";
-    return s;
+Spi server(std::optional<std::string> pwd = std::nullopt) {
+    return test::snippetServer(std::move(pwd));
 }
 
 struct FmtCase {
     const char* script;
     std::optional<std::string> pwd;
     const char* expected;
+
+    friend void PrintTo(const FmtCase& c, std::ostream* os) { *os << c.script; }
 };
 
 class FmtWithSpiTest : public testing::TestWithParam<FmtCase> {};

@@ -56,6 +56,7 @@ TEST_P(AppLauncherTest, ShowsTheStartupErrorOrTheAppAndUsesTheStoresOnlyAfterASu
     (void)styled;
     int storeCalls = 0;
     int providerCalls = 0;
+    int snippetCalls = 0;
     int setupDebugCalls = 0;
     AppMainConfig config{.initApp =
                              [&c] {
@@ -73,6 +74,10 @@ TEST_P(AppLauncherTest, ShowsTheStartupErrorOrTheAppAndUsesTheStoresOnlyAfterASu
                              ++providerCalls;
                              return nullptr;
                          },
+                         .snippetProvider = [&]() -> SnippetProvider* {
+                             ++snippetCalls;
+                             return nullptr;
+                         },
                          .setupDebug = [&] { ++setupDebugCalls; }};
     AppLauncher launcher(config);
     ASSERT_TRUE(launcher.launch());
@@ -85,6 +90,7 @@ TEST_P(AppLauncherTest, ShowsTheStartupErrorOrTheAppAndUsesTheStoresOnlyAfterASu
     EXPECT_EQ(launcher.shell()->startupError(), shown);
     EXPECT_EQ(storeCalls, c.storeAndProviderCalls);
     EXPECT_EQ(providerCalls, c.storeAndProviderCalls);
+    EXPECT_EQ(snippetCalls, c.storeAndProviderCalls);
     EXPECT_EQ(setupDebugCalls, c.setupDebugCalls);
     if (c.outcome == Outcome::Starts) return;
 

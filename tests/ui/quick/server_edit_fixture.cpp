@@ -8,6 +8,8 @@
 #include "core/server/server_provider.h"
 #include "core/server/server_store.h"
 #include "core/setting/setting_store.h"
+#include "core/snippet/snippet_provider.h"
+#include "core/snippet/snippet_store.h"
 #include "core/store/hive_registrar.h"
 #include "core/store/stores.h"
 #include "fixtures/registry_stores.h"
@@ -15,6 +17,7 @@
 #include "foundation/store/hive_store.h"
 #include "foundation/store/secure_store.h"
 #include "ui/server_edit/server_edit_model.h"
+#include "ui/snippet/snippet_source.h"
 
 using namespace corvane;
 
@@ -35,10 +38,15 @@ void ServerEditFixture::setUp() {
     provider_ = std::make_unique<ServerProvider>(std::move(deps));
     provider_->load();
     ui::ServerEditModel::setProviderForTests(provider_.get());
+    snippets_ = std::make_unique<SnippetProvider>();
+    snippets_->load();
+    ui::setSnippetProviderForTests(snippets_.get());
 }
 
 void ServerEditFixture::tearDown() {
     ui::ServerEditModel::setProviderForTests(nullptr);
+    ui::setSnippetProviderForTests(nullptr);
+    snippets_.reset();
     provider_.reset();
     if (db_) test::closeRegistryStores(db_);
     dir_.reset();
@@ -85,4 +93,24 @@ QStringList ServerEditFixture::cardOrder() const {
 
 int ServerEditFixture::serverCount() const {
     return provider_ ? static_cast<int>(provider_->ids().size()) : 0;
+}
+
+void ServerEditFixture::addSnippet(const QString& json) {
+    if (snippets_) snippets_->add(Snippet::fromJson(nlohmann::ordered_json::parse(json.toStdString())));
+}
+
+QVariantList ServerEditFixture::snippets() const {
+    QVariantList out;
+    if (snippets_)
+        for (const auto& s : snippets_->snippets.value())
+            out << QJsonDocument::fromJson(QByteArray::fromStdString(s.toJson().dump())).toVariant();
+    return out;
+}
+
+QStringList ServerEditFixture::storedSnippetNames() const {
+    QStringList out;
+    if (snippets_)
+        for (const auto& s : Stores::snippet().fetch())
+            out << QString::fromStdString(s.name);
+    return out;
 }

@@ -3,19 +3,21 @@
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <memory>
 
 namespace corvane {
 class ServerProvider;
+class SnippetProvider;
 namespace store {
 class BoxDatabase;
 }
 } // namespace corvane
 
-// Real stores in a temporary data directory and a server provider over them
-// for the server screens' QML tests. Connections are refused at once by the
+// Real stores in a temporary data directory and the server and snippet
+// providers over them for the server and snippet screens' QML tests. Connections are refused at once by the
 // provider's client factory, so nothing leaves the process.
 class ServerEditFixture : public QObject {
     Q_OBJECT
@@ -40,8 +42,16 @@ public:
     Q_INVOKABLE QStringList cardOrder() const;
     int serverCount() const;
 
+    // Adds a snippet given as its JSON text.
+    Q_INVOKABLE void addSnippet(const QString& json);
+    // The snippets as the provider lists them, each as its JSON object.
+    Q_INVOKABLE QVariantList snippets() const;
+    // The names the store holds.
+    Q_INVOKABLE QStringList storedSnippetNames() const;
+
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::shared_ptr<corvane::store::BoxDatabase> db_;
     std::unique_ptr<corvane::ServerProvider> provider_;
+    std::unique_ptr<corvane::SnippetProvider> snippets_;
 };

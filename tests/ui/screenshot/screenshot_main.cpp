@@ -4,12 +4,12 @@
 // when a page does not load, comes out empty or shows a text with a
 // character that no installed font has (drawn as a box).
 
+#include "../detail_servers.h"
 #include "../quick/server_edit_fixture.h"
 #include "core/setting/setting_store.h"
 #include "core/store/stores.h"
-#include "server_list_scene.h"
-#include "../detail_servers.h"
 #include "foundation/debug/debug_provider.h"
+#include "server_list_scene.h"
 #include "ui/platform/bio_auth.h"
 #include "ui/platform/home_services.h"
 #include "ui/platform/wake_lock.h"
@@ -69,6 +69,10 @@ struct Shot {
     // A property of the routed page set true before the picture (a folded
     // section opened).
     QString unfold = {};
+    // Sample snippets (and servers) in real stores, there before the home
+    // page loads; the home page opens on this tab.
+    bool snippets = false;
+    int tab = 0;
 };
 
 // Servers and keys as a user might have them, for the server screens.
@@ -92,6 +96,22 @@ void addSampleServers(ServerEditFixture& fixture) {
         {"about", "cpu", "mem", "disk", "net", "temp", "custom", "swap", "sensor", "pve"});
     fixture.addServer(R"({"name":"backup-nas","ip":"nas.lan","port":22,"user":"backup","pwd":"x",)"
                       R"("autoConnect":false,"id":"nas1","customSystemType":"bsd"})");
+}
+
+// Snippets as a user might keep them, for the snippet screens.
+void addSampleSnippets(ServerEditFixture& fixture) {
+    addSampleServers(fixture);
+    fixture.addSnippet(R"({"name":"Disk usage","script":"df -h | sort -k5 -r | head","tags":["mon"],)"
+                       R"("note":null,"autoRunOn":null})");
+    fixture.addSnippet(R"({"name":"Tail nginx errors","script":"tail -f /var/log/nginx/error.log",)"
+                       R"("tags":["web","logs"],"note":"Follow the error log of the web front end",)"
+                       R"("autoRunOn":["web1"]})");
+    fixture.addSnippet(R"({"name":"Attach tmux","script":"tmux attach -t ${user} || tmux new -s ${user}",)"
+                       R"("tags":null,"note":null,"autoRunOn":["web1","db1"]})");
+    fixture.addSnippet(R"({"name":"Detach","script":"${ctrl+b}d","tags":null,"note":null,"autoRunOn":null})");
+    fixture.addSnippet(
+        R"({"name":"Restart app","script":"sudo systemctl restart app${enter}${sleep:2})"
+        R"(systemctl status app --no-pager${enter}","tags":["web"],"note":null,"autoRunOn":null})");
 }
 
 // Enough different colours that something was drawn besides the background.
@@ -172,13 +192,17 @@ bool takeShot(const Shot& shot, const QString& dir) {
     }
     std::unique_ptr<ServerListScene> scene;
     if (shot.serverList) scene = std::make_unique<ServerListScene>();
-    Shell shell({settings, bio, wake, services, corvane::DebugProvider::instance(), 0, false,
+    // Outlives the engine: the pages hold on to its provider.
+    ServerEditFixture fixture;
+    if (shot.snippets) {
+        fixture.setUp();
+        addSampleSnippets(fixture);
+    }
+    Shell shell({settings, bio, wake, services, corvane::DebugProvider::instance(), shot.tab, false,
                  scene ? scene->provider() : nullptr});
     shell.theme()->setSystemDark(false);
     shell.setStartupError(shot.startupError, shot.startupErrorId, shot.startupErrorDetail);
 
-    // Outlives the engine: the pages hold on to its provider.
-    ServerEditFixture fixture;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QStringList problems;
@@ -338,6 +362,30 @@ int main(int argc, char** argv) {
     shots.back().routeArg = QStringLiteral("web1");
     shots.back().servers = true;
     shots.back().unfold = QStringLiteral("moreOpen");
+    for (const auto& t : {themes[0], themes[1]}) {
+        for (const auto& s : {sizes[0], sizes[2]}) {
+            Shot list{QStringLiteral("snippets_%1_%2_%3").arg(s.name, t.name).arg(s.width),
+                      s.width,
+                      s.height,
+                      t.mode,
+                      {},
+                      {},
+                      {}};
+            list.snippets = true;
+            list.tab = 3;
+            shots.append(list);
+            Shot edit{QStringLiteral("snippet_edit_%1_%2_%3").arg(s.name, t.name).arg(s.width),
+                      s.width,
+                      s.height,
+                      t.mode,
+                      QStringLiteral("/snippets/edit"),
+                      {},
+                      {}};
+            edit.routeArg = QStringLiteral("Tail nginx errors");
+            edit.snippets = true;
+            shots.append(edit);
+        }
+    }
     // The detail page of a large GPU server parsed from the corpus.
     corvane::ui::FixedDetailSource detailSource;
     detailSource.put(corvane::test::busyDetailServer("busy"));

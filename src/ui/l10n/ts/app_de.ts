@@ -393,5 +393,21 @@
         <source>Content</source>
         <translation>Inhalt</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>Automatisch ausführen</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>Die folgenden Formatierungsparameter werden unterstützt:</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>Ein Snippet namens „%1“ gibt es bereits. Wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 </TS>

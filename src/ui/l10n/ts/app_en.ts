@@ -393,5 +393,21 @@
         <source>Content</source>
         <translation>Content</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>Auto run</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>The following formatting parameters are supported:</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>A snippet named "%1" already exists. Choose another name.</translation>
+    </message>
 </context>
 </TS>

@@ -393,5 +393,21 @@
         <source>Content</source>
         <translation>Contenido</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>Ejecución automática</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>Se admiten los siguientes parámetros de formato:</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>Ya existe un fragmento llamado «%1». Elige otro nombre.</translation>
+    </message>
 </context>
 </TS>

@@ -393,5 +393,21 @@
         <source>Content</source>
         <translation>Contenu</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>Exécution automatique</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>Les paramètres de formatage suivants sont pris en charge :</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>Un extrait nommé « %1 » existe déjà. Choisissez un autre nom.</translation>
+    </message>
 </context>
 </TS>

@@ -393,5 +393,21 @@
         <source>Content</source>
         <translation>Isi</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Catatan</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>Jalankan otomatis</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>Parameter format berikut didukung:</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>Cuplikan bernama "%1" sudah ada. Pilih nama lain.</translation>
+    </message>
 </context>
 </TS>

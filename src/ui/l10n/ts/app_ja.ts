@@ -393,5 +393,21 @@
         <source>Content</source>
         <translation>内容</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>メモ</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>自動実行</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>次の書式パラメーターが使えます：</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>「%1」という名前のスニペットはすでにあります。別の名前を付けてください。</translation>
+    </message>
 </context>
 </TS>

@@ -393,5 +393,21 @@
         <source>Content</source>
         <translation>Inhoud</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Notitie</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>Automatisch uitvoeren</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>De volgende opmaakparameters worden ondersteund:</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>Er bestaat al een fragment met de naam ‘%1’. Kies een andere naam.</translation>
+    </message>
 </context>
 </TS>

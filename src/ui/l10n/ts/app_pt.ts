@@ -393,5 +393,21 @@
         <source>Content</source>
         <translation>Conteúdo</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>Execução automática</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>São suportados os seguintes parâmetros de formatação:</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>Já existe um excerto chamado "%1". Escolha outro nome.</translation>
+    </message>
 </context>
 </TS>

@@ -393,5 +393,21 @@
         <source>Content</source>
         <translation>Значение</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Заметка</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>Автозапуск</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>Поддерживаются следующие параметры форматирования:</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>Сниппет с именем «%1» уже существует. Выберите другое имя.</translation>
+    </message>
 </context>
 </TS>

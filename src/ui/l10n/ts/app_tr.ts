@@ -393,5 +393,21 @@
         <source>Content</source>
         <translation>İçerik</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>Otomatik çalıştır</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>Aşağıdaki biçimlendirme parametreleri desteklenir:</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>"%1" adlı bir parçacık zaten var. Başka bir ad seçin.</translation>
+    </message>
 </context>
 </TS>

@@ -393,5 +393,21 @@
         <source>Content</source>
         <translation>Значення</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Нотатка</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>Автозапуск</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>Підтримуються такі параметри форматування:</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>Сніпет із назвою «%1» уже існує. Виберіть іншу назву.</translation>
+    </message>
 </context>
 </TS>

@@ -393,5 +393,21 @@
         <source>Content</source>
         <translation>内容</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>自动运行</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>支持以下格式化参数：</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>名为“%1”的代码片段已存在，请换一个名称。</translation>
+    </message>
 </context>
 </TS>

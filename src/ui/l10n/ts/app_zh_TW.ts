@@ -393,5 +393,21 @@
         <source>Content</source>
         <translation>內容</translation>
     </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>備註</translation>
+    </message>
+    <message id="autoRun">
+        <source>Auto run</source>
+        <translation>自動執行</translation>
+    </message>
+    <message id="supportFmtArgs">
+        <source>The following formatting parameters are supported:</source>
+        <translation>支援以下格式化參數：</translation>
+    </message>
+    <message id="snippetNameTaken">
+        <source>A snippet named "%1" already exists. Choose another name.</source>
+        <translation>名為「%1」的程式碼片段已存在，請換一個名稱。</translation>
+    </message>
 </context>
 </TS>

@@ -105,12 +105,10 @@ Page {
                 title: root.tabs[2].label
                 iconName: "file"
             }
-            TabStandIn {
+            SnippetTab {
                 objectName: "tabSnippet"
                 width: pager.width
                 height: pager.height
-                title: root.tabs[3].label
-                iconName: "snippet"
             }
         }
     }

@@ -100,36 +100,14 @@ Item {
             Item { Layout.fillWidth: true }
         }
 
-        // Tag chips, right-aligned; none when no server has a tag.
-        Flickable {
+        TagSwitcher {
             objectName: "tagChips"
-            visible: servers.tags.length > 0
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             Layout.rightMargin: 8
-            contentWidth: chipRow.width
-            flickableDirection: Flickable.HorizontalFlick
-            clip: true
-            Row {
-                id: chipRow
-                x: Math.max(0, parent.parent.width - width)
-                spacing: 6
-                Repeater {
-                    model: [""].concat(servers.tags)
-                    Button {
-                        objectName: "chip_" + (modelData || "all")
-                        checkable: true
-                        checked: servers.selectedTag === modelData
-                        flat: !checked
-                        height: 36
-                        text: modelData === "" ? qsTrId("all") : "#" + modelData
-                        // Tag names are shown as the user typed them.
-                        font.capitalization: Font.MixedCase
-                        Accessible.name: text
-                        onClicked: servers.selectedTag = modelData
-                    }
-                }
-            }
+            tags: servers.tags
+            selected: servers.selectedTag
+            onChosen: tag => servers.selectedTag = tag
         }
 
         Item {
