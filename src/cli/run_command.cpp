@@ -25,7 +25,7 @@
 #include "core/setting/setting_store.h"
 #include "core/snippet/snippet_fmt.h"
 #include "core/snippet/snippet_placeholders.h"
-#include "core/snippet/snippet_store.h"
+#include "core/snippet/snippet_provider.h"
 #include "core/store/stores.h"
 
 namespace corvane::cli {
@@ -213,23 +213,22 @@ int runRun(Args args, std::ostream& out, std::ostream& err) {
     }
     std::optional<Snippet> snippet;
     if (r.snippet) {
-        const std::vector<Snippet> all = Stores::snippet().fetch();
-        auto it =
-            std::find_if(all.begin(), all.end(), [&](const Snippet& s) { return s.name == *r.snippet; });
-        if (it == all.end()) {
+        SnippetProvider snippets;
+        snippets.load();
+        snippet = snippets.find(*r.snippet);
+        if (!snippet) {
             err << "corvane-cli run: no snippet named \"" << *r.snippet << "\"\n";
             return 1;
         }
         // Refused before any server is touched: sent to a command, these
         // would reach the shell as text instead of keys and pauses.
-        if (const auto keys = terminalPlaceholders(it->script); !keys.empty()) {
-            err << "corvane-cli run: the snippet \"" << it->name << "\" needs a terminal for";
+        if (const auto keys = terminalPlaceholders(snippet->script); !keys.empty()) {
+            err << "corvane-cli run: the snippet \"" << snippet->name << "\" needs a terminal for";
             for (const auto& k : keys)
                 err << " " << k;
             err << "; run it in a terminal instead\n";
             return 1;
         }
-        snippet = *it;
     }
 
     std::vector<BatchRun::Job> jobs;

@@ -11,8 +11,8 @@ namespace corvane::cli {
 // The servers in the user's order; those missing from it last, in store order.
 std::vector<Spi> orderedServers();
 
-// The snippets named in the saved order first (each once), then the others
-// in store order.
+// The snippets as the app's list loads them: the saved order first, then
+// the others in store order (names of deleted snippets leave the setting).
 std::vector<Snippet> orderedSnippets();
 
 } // namespace corvane::cli
