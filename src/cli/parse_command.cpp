@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "cli/input_file.h"
 #include "cli/subcommand.h"
 #include "status/server_status.h"
 #include "status/system_type.h"
@@ -27,15 +28,6 @@ constexpr std::string_view usage =
     "  --state-out (or the printed JSON), so rates come from two captures;\n"
     "  --custom names a custom command whose output to keep; --now is the local\n"
     "  clock used when the output's time does not parse (default: now).\n";
-
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
-}
 
 // Writes next to the target and renames, so a failed write never leaves a
 // truncated state under the real name.

@@ -4,13 +4,14 @@
 //   servers remove ID     deletes one record
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/app_session.h"
+#include "cli/input_file.h"
+#include "cli/record_command.h"
+#include "cli/stored_records.h"
 #include "cli/subcommand.h"
 #include "core/server/server_store.h"
 #include "core/server/spi.h"
@@ -53,30 +54,15 @@ std::vector<Spi> readRecords(const std::string& text) {
     return records;
 }
 
-// The store's records in the user's order.
-std::vector<Spi> orderedRecords() {
-    std::vector<Spi> records = Stores::server().fetch();
-    const std::vector<std::string> order = Stores::setting().serverOrder.fetch();
-    auto rank = [&](const Spi& s) {
-        auto it = std::find(order.begin(), order.end(), s.id);
-        return it == order.end() ? order.size() : static_cast<std::size_t>(it - order.begin());
-    };
-    std::stable_sort(records.begin(), records.end(),
-                     [&](const Spi& a, const Spi& b) { return rank(a) < rank(b); });
-    return records;
-}
-
 int importRecords(const std::string& path, std::ostream& out, std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = readFile(path);
+    if (!text) {
         err << "corvane-cli servers: cannot read " << path << "\n";
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::vector<Spi> records;
     try {
-        records = readRecords(text.str());
+        records = readRecords(*text);
     } catch (const std::exception& e) {
         err << "corvane-cli servers: " << path << ": " << e.what() << "\n";
         return 1;
@@ -96,7 +82,7 @@ int importRecords(const std::string& path, std::ostream& out, std::ostream& err)
 }
 
 int listRecords(bool asJson, std::ostream& out) {
-    const std::vector<Spi> records = orderedRecords();
+    const std::vector<Spi> records = orderedServers();
     if (asJson) {
         Json list = Json::array();
         for (const Spi& spi : records) {
@@ -133,34 +119,14 @@ int removeRecord(const std::string& id, std::ostream& out, std::ostream& err) {
 }
 
 int runServers(Args args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> positional;
-    bool asJson = false, verbose = false;
-    for (std::string_view a : args) {
-        if (a == "--json")
-            asJson = true;
-        else if (a == "--verbose")
-            verbose = true;
-        else if (a == "-h" || a == "--help") {
-            out << usage;
-            return 0;
-        } else if (a.starts_with("--")) {
-            err << "corvane-cli servers: unknown option " << a << "\n" << usage;
-            return usageExitCode;
-        } else
-            positional.emplace_back(a);
-    }
-    const std::string action = positional.empty() ? "" : positional[0];
-    const bool wellFormed = (action == "import" && positional.size() == 2) ||
-                            (action == "list" && positional.size() == 1) ||
-                            (action == "remove" && positional.size() == 2);
-    if (!wellFormed || (asJson && action != "list")) {
-        err << usage;
-        return usageExitCode;
-    }
-    AppSession session(err, verbose);
-    if (action == "import") return importRecords(positional[1], out, err);
-    if (action == "list") return listRecords(asJson, out);
-    return removeRecord(positional[1], out, err);
+    const auto parsed = parseRecordCommand("servers", args, usage,
+                                           {{"import", {}}, {"list", {"--json"}}, {"remove", {}}}, out, err);
+    if (const int* code = std::get_if<int>(&parsed)) return *code;
+    const RecordCommand& cmd = std::get<RecordCommand>(parsed);
+    AppSession session(err, cmd.verbose);
+    if (cmd.action == "import") return importRecords(cmd.operand, out, err);
+    if (cmd.action == "list") return listRecords(cmd.has("--json"), out);
+    return removeRecord(cmd.operand, out, err);
 }
 
 const SubcommandRegistration reg{{"servers", "import, list or remove server records", &runServers}};

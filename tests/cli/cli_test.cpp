@@ -17,71 +17,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/cli_test_fixture.h"
 #include "fixtures/cli_run.h"
 #include "fixtures/lsblk_mounts.h"
 #include "fixtures/sshd_fixture.h"
 
 namespace corvane::test {
 namespace {
-
-class CliTest : public ::testing::Test {
-protected:
-    CliRun cli(const QStringList& args, int limitMs = 60000) {
-        CliOptions options;
-        options.home = home.path().toStdString();
-        options.limitMs = limitMs;
-        return runCli(args, options);
-    }
-
-    CliOptions options() const {
-        CliOptions o;
-        o.home = home.path().toStdString();
-        return o;
-    }
-
-    std::string writeFile(const std::string& name, const std::string& text) {
-        const std::string path = home.filePath(QString::fromStdString(name)).toStdString();
-        std::ofstream(path) << text;
-        return path;
-    }
-
-    // A record of the sshd fixture's password user. Its status script goes
-    // into this test's own directory, one per record (the scripts of two
-    // records differ by their custom commands), not into the shared default.
-    nlohmann::json sshdRecord(const SshdFixture& sshd, const std::string& id, const std::string& pwd) {
-        const SshdTestUser& user = SshdFixture::users().password;
-        return {{"name", id},
-                {"ip", sshd.host()},
-                {"port", sshd.port()},
-                {"user", user.name},
-                {"pwd", pwd},
-                {"id", id},
-                {"custom", {{"scriptDir", userDir() + "/script-" + id}}}};
-    }
-
-    // A directory in this test's temporary one that the test user owns (the
-    // temporary directory itself is private to root).
-    const std::string& userDir() {
-        if (userDir_.empty()) {
-            EXPECT_TRUE(shared.isValid());
-            ::chmod(shared.path().toLocal8Bit().constData(), 0711);
-            userDir_ = shared.filePath("user").toStdString();
-            std::filesystem::create_directory(userDir_);
-            const SshdTestUser& user = SshdFixture::users().password;
-            EXPECT_EQ(::chown(userDir_.c_str(), user.uid, user.uid), 0);
-        }
-        return userDir_;
-    }
-
-    void importRecords(const nlohmann::json& records) {
-        CliRun r = cli({"servers", "import", QString::fromStdString(writeFile("s.json", records.dump()))});
-        ASSERT_EQ(r.code, 0) << r.err;
-    }
-
-    QTemporaryDir home;
-    QTemporaryDir shared;
-    std::string userDir_;
-};
 
 TEST_F(CliTest, ServersImportListAndRemove) {
     const std::string file = writeFile("servers.json", R"([
@@ -158,16 +100,6 @@ std::int64_t memTotalKb() {
     while (in >> key)
         if (key == "MemTotal:" && (in >> v)) return v;
     return -1;
-}
-
-std::map<std::string, nlohmann::json> linesById(const std::string& out) {
-    std::istringstream lines(out);
-    std::map<std::string, nlohmann::json> byId;
-    for (std::string line; std::getline(lines, line);) {
-        auto j = nlohmann::json::parse(line);
-        byId[j["id"]] = j;
-    }
-    return byId;
 }
 
 TEST_F(CliTest, MonitorOnceShowsThisMachineAndFailsWithoutPrompting) {

@@ -1,9 +1,11 @@
 #include "core/server/gen_client.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "core/private_key/private_key_store.h"
 #include "core/server/server_store.h"
+#include "core/setting/setting_store.h"
 #include "core/store/stores.h"
 #include "ssh/private_key.h"
 #include "ssh/ssh_err.h"
@@ -35,6 +37,16 @@ void installKeyLookup() {
 }
 
 } // namespace
+
+GenClientOptions genClientOptionsFrom(SettingStore& settings) {
+    GenClientOptions options;
+    options.timeout = std::chrono::seconds(std::max<std::int64_t>(1, settings.timeout.fetch()));
+    options.keepAliveInterval =
+        std::chrono::seconds(std::max<std::int64_t>(0, settings.keepAliveInterval.fetch()));
+    options.keepAliveCountMax =
+        static_cast<int>(std::clamp<std::int64_t>(settings.keepAliveCountMax.fetch(), 1, 100));
+    return options;
+}
 
 std::shared_ptr<ssh::SSHClient> genClient(const Spi& spi, GenClientOptions options) {
     if (!options.privateKey || options.jumpSpi) installKeyLookup();

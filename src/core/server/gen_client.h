@@ -35,6 +35,12 @@ struct GenClientOptions {
     std::string knownHostsPath; // empty: SSHClient::defaultKnownHostsPath()
 };
 
+class SettingStore;
+
+// The options every connection of the app starts from: the socket time-out
+// ("timeOut") and the keep-alive, as the settings give them.
+GenClientOptions genClientOptionsFrom(SettingStore& settings);
+
 // Starts connecting and returns the client at once; its ready() tells how the
 // connection and login went (SSHErr kind connect or auth). Problems with the
 // records themselves throw SSHErr at once: a missing key (noPrivateKey,

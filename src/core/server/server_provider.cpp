@@ -341,12 +341,7 @@ private:
             }
         }
         elapsed_.start();
-        GenClientOptions options;
-        options.timeout = std::chrono::seconds(std::max<std::int64_t>(1, p_.settings().timeout.fetch()));
-        options.keepAliveInterval =
-            std::chrono::seconds(std::max<std::int64_t>(0, p_.settings().keepAliveInterval.fetch()));
-        options.keepAliveCountMax =
-            static_cast<int>(std::clamp<std::int64_t>(p_.settings().keepAliveCountMax.fetch(), 1, 100));
+        GenClientOptions options = genClientOptionsFrom(p_.settings());
         options.onKeyboardInteractive = ssh::KeybordInteractive::defaultHandle(id(), p_.deps_.passwordAsker);
         options.context = &p_;
         options.knownHostsPath = p_.deps_.knownHostsPath;

@@ -101,6 +101,9 @@ public:
     Prop<std::string> desktopTerminal =
         propertyDefault<std::string>("desktopTerminal", "x-terminal-emulator");
     Prop<bool> closeAfterSave = propertyDefault<bool>("closeAfterSave", false);
+    // Servers a command runs on at once when it runs on many; the rest wait
+    // for a turn.
+    Prop<Int> runConcurrency = propertyDefault<Int>("runConcurrency", 16);
     // Lives in the secure store, not in the box; not part of backups.
     store::SecureProp backupasswd{"bakPasswd"};
 

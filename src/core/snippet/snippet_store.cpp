@@ -11,6 +11,14 @@ bool SnippetStore::put(const Snippet& snippet) {
     return set(snippet.name, snippet);
 }
 
+bool SnippetStore::putAll(const std::vector<Snippet>& snippets, bool replace, std::string* taken) {
+    std::vector<std::pair<std::string, store::Value>> entries;
+    entries.reserve(snippets.size());
+    for (const Snippet& s : snippets)
+        entries.emplace_back(s.name, store::ValueCodec<Snippet>::to(s));
+    return setAllStamped(entries, replace, taken);
+}
+
 void SnippetStore::del(const Snippet& snippet) {
     remove(snippet.name);
 }

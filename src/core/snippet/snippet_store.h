@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/snippet/snippet.h"
@@ -14,6 +15,10 @@ public:
 
     // False (logged) when the write failed.
     bool put(const Snippet& snippet);
+    // Stores every snippet under its name in one write: all or none. Unless
+    // `replace`, a name already stored writes nothing and is named in `taken`.
+    // False when nothing was written.
+    bool putAll(const std::vector<Snippet>& snippets, bool replace, std::string* taken = nullptr);
     // Removes the entry under the snippet's name.
     void del(const Snippet& snippet);
     bool have(const Snippet& snippet) const;

@@ -293,6 +293,41 @@ bool HiveStore::setAllRaw(const std::vector<std::pair<std::string, Value>>& entr
     return box_->putAll(entries);
 }
 
+bool HiveStore::setAllStamped(const std::vector<std::pair<std::string, Value>>& entries, bool replace,
+                              std::string* taken) {
+    if (entries.empty()) return true;
+    if (!isReady()) {
+        warnKey("setAll", entries.front().first, "box not open");
+        return false;
+    }
+    // Thrown from inside the transaction, which then rolls back.
+    struct KeyTaken : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    auto takenKey = std::make_shared<std::optional<std::string>>();
+    const std::int64_t now = nowMs();
+    BoxBatch batch;
+    for (const auto& [key, value] : entries) {
+        batch.update(
+            *box_, key,
+            [key, value, replace, takenKey](const std::optional<Value>& current) -> std::optional<Value> {
+                if (current && !replace) {
+                    *takenKey = key;
+                    throw KeyTaken("key taken");
+                }
+                return value;
+            });
+        if (!isInternalKey(key)) batch.update(*box_, lastUpdateTsKey(), stampUpdater(key, now));
+    }
+    if (db_->commit(batch)) return true;
+    if (*takenKey) {
+        if (taken) *taken = **takenKey;
+        return false;
+    }
+    warnKey("setAll", entries.front().first, "write failed");
+    return false;
+}
+
 Box::Subscription HiveStore::watch(Box::Listener listener) {
     if (!isReady()) throw std::logic_error("HiveStore(" + boxName_ + ") watched before init");
     return box_->watch(std::move(listener));

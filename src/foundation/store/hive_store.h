@@ -105,6 +105,12 @@ public:
 
     // Writes all entries in one transaction without stamping.
     bool setAllRaw(const std::vector<std::pair<std::string, Value>>& entries);
+    // Writes all entries, each stamped, in one transaction: all or none.
+    // Unless `replace`, a key already taken as the transaction sees the file
+    // (another process may have written it a moment ago) writes nothing and
+    // is named in `taken`. False (logged) when nothing was written.
+    bool setAllStamped(const std::vector<std::pair<std::string, Value>>& entries, bool replace,
+                       std::string* taken = nullptr);
 
     // Per-entry change notifications; see Box::watch.
     Box::Subscription watch(Box::Listener listener);

@@ -124,6 +124,7 @@ const std::vector<DefaultCase>& defaultCases() {
         SETTING(sftpEditor, "sftpEditor", ""),
         SETTING(desktopTerminal, "desktopTerminal", "x-terminal-emulator"),
         SETTING(closeAfterSave, "closeAfterSave", false),
+        SETTING(runConcurrency, "runConcurrency", Int{16}),
     };
     return cases;
 }
@@ -139,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingDefault, ::testing::ValuesIn(defaultCases
                          [](const auto& info) { return std::string(info.param.property); });
 
 TEST_F(SettingStoreTest, TableCoversEverySettingOnce) {
-    // 65 box settings; windowState (no default) and backupasswd (secure
+    // 66 box settings; windowState (no default) and backupasswd (secure
     // store) are tested on their own.
-    EXPECT_EQ(defaultCases().size(), 65u);
+    EXPECT_EQ(defaultCases().size(), 66u);
     std::set<std::string> keys;
     for (const auto& c : defaultCases())
         keys.insert(c.key);

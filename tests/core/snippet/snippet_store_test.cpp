@@ -47,5 +47,23 @@ TEST_F(SnippetStoreTest, HaveDeleteUpdate) {
     }
 }
 
+TEST_F(SnippetStoreTest, PutAllWritesEverySnippetOrNone) {
+    SnippetStore& store = Stores::snippet();
+    // Another process adds "b" through a connection of its own.
+    store::BoxDatabase other(dataDir());
+    other.openBox("snippet", store::HiveEnc::initCipher(other))->put("b", Value::of(snippet("b", "theirs")));
+
+    std::string taken;
+    EXPECT_FALSE(store.putAll({snippet("a", "ls"), snippet("b", "mine")}, false, &taken));
+    EXPECT_EQ(taken, "b");
+    EXPECT_EQ(store.fetch(), std::vector<Snippet>{snippet("b", "theirs")}) << "not even \"a\" was written";
+
+    EXPECT_TRUE(store.putAll({snippet("a", "ls"), snippet("b", "mine")}, true));
+    EXPECT_EQ(store.fetch(), (std::vector<Snippet>{snippet("a", "ls"), snippet("b", "mine")}));
+    // Both carry a change time, so a backup merge keeps them.
+    EXPECT_TRUE(store.lastUpdateTs()->count("a"));
+    EXPECT_TRUE(store.lastUpdateTs()->count("b"));
+}
+
 } // namespace
 } // namespace corvane
