@@ -479,7 +479,13 @@ public:
             try {
                 auto [fd, bound] = listenLoopback(localPort);
                 listeners_.push_back(Listener{fd, host, port, this});
-                addFd(fd, POLLIN, &Connection::onListenerReady, &listeners_.back());
+                try {
+                    addFd(fd, POLLIN, &Connection::onListenerReady, &listeners_.back());
+                } catch (...) {
+                    listeners_.pop_back();
+                    closeFd(fd);
+                    throw;
+                }
                 promise->addResult(static_cast<quint16>(bound));
             } catch (...) {
                 promise->setException(std::current_exception());
@@ -516,9 +522,13 @@ private:
 
     // Event thread: a descriptor of our own (a tunnel's socket, a listener)
     // served inside ssh_event_dopoll, which the thread waits on for us.
+    // Throws when the thread cannot wait on it; nothing is then registered.
     void addFd(int fd, short events, ssh_event_callback cb, void* data) {
-        ssh_event_add_fd(event_, fd, events, cb, data);
         thread_->watch(fd, events, this);
+        if (ssh_event_add_fd(event_, fd, events, cb, data) != SSH_OK) {
+            thread_->unwatch(fd);
+            throw SSHErr(SSHErrType::connect, "Out of memory");
+        }
     }
     void removeFd(int fd) {
         thread_->unwatch(fd);
