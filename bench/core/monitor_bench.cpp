@@ -593,9 +593,10 @@ void BM_Monitor(benchmark::State& state) {
         state.counters["warnings"] = warnings.count;
         state.counters["idle_cpu_pct_core"] = 100.0 * idleCpu / (2 * intervalSeconds);
         // Where the CPU per refresh goes: the UI thread, the SSH event
-        // threads, and the rest (mostly the parsing workers, which end when
-        // idle for a second and so cannot be read at the end one by one). The
-        // /proc file's clock ticks make these coarser than the total.
+        // threads, and the rest (mostly the parsing workers), counted as the
+        // remainder: a worker that ended inside the measured time took its
+        // CPU with it. The /proc file's clock ticks make these coarser than
+        // the total.
         {
             auto byKind = threadCpuBetween(threadsStart, threadsEnd);
             const double perRefresh = ticks.finished ? 1e6 / static_cast<double>(ticks.finished) : 0;
