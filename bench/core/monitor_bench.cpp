@@ -16,6 +16,11 @@
 // quick run takes 9). Before it, one pass connects every server and
 // CORVANE_MONITOR_WARMUP passes (default 30) back to back fill the status
 // histories.
+//
+// Under callgrind (valgrind --tool=callgrind --instr-atstart=no), the
+// instructions of the measured time alone are collected and dumped at its
+// end, for every thread; divided by the updates finished, they give a per-refresh figure that,
+// unlike the CPU time, does not move with the load of a shared machine.
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
@@ -46,14 +51,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include <valgrind/callgrind.h>
+
 #include "core/server/server_provider.h"
 #include "core/server/server_store.h"
 #include "core/setting/setting_store.h"
 #include "core/store/hive_registrar.h"
 #include "core/store/stores.h"
-#include "fixtures/registry_stores.h"
 #include "fixtures/future_wait.h"
 #include "fixtures/qt_app.h"
+#include "fixtures/registry_stores.h"
 #include "fixtures/sshd_fixture.h"
 #include "foundation/logger/logger.h"
 #include "foundation/store/box_database.h"
@@ -330,7 +337,6 @@ struct WarningLog {
     }
 };
 
-
 // A script directory of the bench's own, away from the real ones.
 struct ScriptDirs {
     std::string unixDefault = "/tmp/corvane-bench-" + std::to_string(::getpid());
@@ -500,11 +506,15 @@ void BM_Monitor(benchmark::State& state) {
                 threadsStart = ownThreadTimes();
                 cpuStart = cpuSeconds(RUSAGE_SELF);
                 // The scan of /proc runs beside the loop, and its own CPU is
-                // taken off ours.
-                sshdStartScan = std::async(std::launch::async, [] {
-                    auto times = sshdTreeTimes();
-                    return std::pair{std::move(times), cpuSeconds(RUSAGE_THREAD)};
-                });
+                // taken off ours. Under callgrind its instructions would count
+                // as ours: no scan there.
+                if (!RUNNING_ON_VALGRIND) {
+                    sshdStartScan = std::async(std::launch::async, [] {
+                        auto times = sshdTreeTimes();
+                        return std::pair{std::move(times), cpuSeconds(RUSAGE_THREAD)};
+                    });
+                }
+                CALLGRIND_START_INSTRUMENTATION;
                 wallStart = now;
                 ticks.finished = 0;
                 ticks.failed = 0;
@@ -517,9 +527,11 @@ void BM_Monitor(benchmark::State& state) {
             maxThreads = std::max(maxThreads, s.threads);
             if (ticks.windows == std::max(1, windowsWanted / 4)) quarter = s;
             if (ticks.windows == windowsWanted) {
+                CALLGRIND_DUMP_STATS_AT("measured");
+                CALLGRIND_STOP_INSTRUMENTATION;
                 cpuEnd = cpuSeconds(RUSAGE_SELF);
                 threadsEnd = ownThreadTimes();
-                sshdEnd = sshdTreeTimes();
+                if (!RUNNING_ON_VALGRIND) sshdEnd = sshdTreeTimes();
                 machineEnd = machineJiffies();
                 wallEnd = now;
                 end = s;
@@ -581,9 +593,10 @@ void BM_Monitor(benchmark::State& state) {
         state.counters["warnings"] = warnings.count;
         state.counters["idle_cpu_pct_core"] = 100.0 * idleCpu / (2 * intervalSeconds);
         // Where the CPU per refresh goes: the UI thread, the SSH event
-        // threads, and the rest (mostly the parsing workers, which end when
-        // idle for a second and so cannot be read at the end one by one). The
-        // /proc file's clock ticks make these coarser than the total.
+        // threads, and the rest (mostly the parsing workers), counted as the
+        // remainder: a worker that ended inside the measured time took its
+        // CPU with it. The /proc file's clock ticks make these coarser than
+        // the total.
         {
             auto byKind = threadCpuBetween(threadsStart, threadsEnd);
             const double perRefresh = ticks.finished ? 1e6 / static_cast<double>(ticks.finished) : 0;

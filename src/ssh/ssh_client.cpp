@@ -8,6 +8,7 @@
 #include <QPromise>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +21,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -215,6 +217,12 @@ class Connection;
 // their descriptors at once and serves only the connections that have
 // something to do. A thread ends when its last connection is gone and no new
 // one is on its way.
+//
+// The wait is an epoll set that the connections keep up to date as they add
+// and remove descriptors: a refresh wakes the thread once for nearly every
+// packet that arrives, and a wake-up then costs the descriptors that are
+// ready, not every descriptor of the up to 32 connections (poll() hooked
+// itself onto and off every socket on every wake-up).
 class EventThread : public std::enable_shared_from_this<EventThread> {
 public:
     static constexpr int capacity = 32;
@@ -228,8 +236,19 @@ public:
         if (::pipe2(p, O_CLOEXEC | O_NONBLOCK) != 0) throw SSHErr(SSHErrType::connect, "pipe failed");
         wakeRead_ = p[0];
         wakeWrite_ = p[1];
+        epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.ptr = nullptr; // the wake-up pipe
+        if (epoll_ < 0 || ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wakeRead_, &ev) != 0) {
+            closeFd(epoll_);
+            closeFd(wakeRead_);
+            closeFd(wakeWrite_);
+            throw SSHErr(SSHErrType::connect, "epoll failed");
+        }
     }
     ~EventThread() {
+        closeFd(epoll_);
         closeFd(wakeRead_);
         closeFd(wakeWrite_);
     }
@@ -252,6 +271,14 @@ public:
         for (EventThread* t : registry())
             t->wake();
     }
+    // Event thread: wait on `fd` for `events` (POLLIN, POLLOUT) on behalf of
+    // `conn`, change what it waits for, or stop waiting (before the
+    // descriptor is closed: a number closed and reused would otherwise stay
+    // in the set under the wrong connection).
+    void watch(int fd, short events, Connection* conn) { control(EPOLL_CTL_ADD, fd, events, conn); }
+    void rewatch(int fd, short events, Connection* conn) { control(EPOLL_CTL_MOD, fd, events, conn); }
+    void unwatch(int fd) { control(EPOLL_CTL_DEL, fd, 0, nullptr); }
+
     // A burst of requests (a refresh posts to every connection at once)
     // writes the pipe once: whoever finds a wake-up already pending leaves
     // it to the thread, which clears the flag before it looks at the work.
@@ -273,7 +300,15 @@ private:
         return *r;
     }
     void run();
+    void control(int op, int fd, short events, Connection* conn) {
+        epoll_event ev{};
+        ev.events = ((events & POLLIN) ? EPOLLIN : 0u) | ((events & POLLOUT) ? EPOLLOUT : 0u);
+        ev.data.ptr = conn;
+        if (::epoll_ctl(epoll_, op, fd, &ev) != 0 && op != EPOLL_CTL_DEL)
+            throw SSHErr(SSHErrType::connect, std::string("epoll_ctl failed: ") + std::strerror(errno));
+    }
 
+    int epoll_ = -1;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
     std::atomic<bool> wakePending_{false};
@@ -319,19 +354,10 @@ public:
         event_ = ssh_event_new();
         if (!event_) throw SSHErr(SSHErrType::connect, "Out of memory");
         ssh_event_add_session(event_, session_);
+        sessionFd_ = ssh_get_fd(session_);
+        thread_->watch(sessionFd_, POLLIN, this);
         heardPackets_ = received_.in_packets;
         nextProbe_ = std::chrono::steady_clock::now() + params_.keepAliveInterval;
-    }
-
-    // Event thread: the descriptors to wait on and what for.
-    void pollFds(std::vector<pollfd>& out) const {
-        const socket_t fd = session_ ? ssh_get_fd(session_) : SSH_INVALID_SOCKET;
-        if (fd != SSH_INVALID_SOCKET)
-            out.push_back({fd, static_cast<short>(POLLIN | (wantsWrite_ ? POLLOUT : 0)), 0});
-        for (const auto& [id, op] : ops_)
-            if (op->fd >= 0 && op->fdEvents) out.push_back({op->fd, op->fdEvents, 0});
-        for (const auto& l : listeners_)
-            out.push_back({l.fd, POLLIN, 0});
     }
 
     // Event thread: handles what arrived (when `ready`) and the queued work.
@@ -341,12 +367,18 @@ public:
         std::exception_ptr err = pump();
         if (!err) err = keepAlive();
         // Output that did not fit into the socket waits for it to drain.
-        wantsWrite_ = !err && ssh_blocking_flush(session_, 0) == SSH_AGAIN;
+        const bool wantsWrite = !err && ssh_blocking_flush(session_, 0) == SSH_AGAIN;
+        if (wantsWrite != wantsWrite_ && !err) {
+            thread_->rewatch(sessionFd_, static_cast<short>(POLLIN | (wantsWrite ? POLLOUT : 0)), this);
+            wantsWrite_ = wantsWrite;
+        }
         return err;
     }
 
     // Set by any thread that queues work, before it wakes the event thread.
     std::atomic<bool> dirty_{true};
+    // Event thread: one of its descriptors was ready at the last wait.
+    bool fdReady_ = false;
 
     // Event thread: runs queued work and moves every channel on as far as it
     // can go without waiting. Returns the failure that ends the connection.
@@ -449,7 +481,13 @@ public:
             try {
                 auto [fd, bound] = listenLoopback(localPort);
                 listeners_.push_back(Listener{fd, host, port, this});
-                ssh_event_add_fd(event_, fd, POLLIN, &Connection::onListenerReady, &listeners_.back());
+                try {
+                    addFd(fd, POLLIN, &Connection::onListenerReady, &listeners_.back());
+                } catch (...) {
+                    listeners_.pop_back();
+                    closeFd(fd);
+                    throw;
+                }
                 promise->addResult(static_cast<quint16>(bound));
             } catch (...) {
                 promise->setException(std::current_exception());
@@ -483,6 +521,21 @@ private:
     };
 
     void wake() { thread_->wake(); }
+
+    // Event thread: a descriptor of our own (a tunnel's socket, a listener)
+    // served inside ssh_event_dopoll, which the thread waits on for us.
+    // Throws when the thread cannot wait on it; nothing is then registered.
+    void addFd(int fd, short events, ssh_event_callback cb, void* data) {
+        thread_->watch(fd, events, this);
+        if (ssh_event_add_fd(event_, fd, events, cb, data) != SSH_OK) {
+            thread_->unwatch(fd);
+            throw SSHErr(SSHErrType::connect, "Out of memory");
+        }
+    }
+    void removeFd(int fd) {
+        thread_->unwatch(fd);
+        ssh_event_remove_fd(event_, fd);
+    }
 
     // ---- connecting ---------------------------------------------------------
 
@@ -931,7 +984,7 @@ private:
                 (op.kind == ChanKind::exec || op.kind == ChanKind::shell) ? Stage::requesting : Stage::open;
             if (op.fd >= 0) {
                 op.fdEvents = POLLIN;
-                ssh_event_add_fd(event_, op.fd, op.fdEvents, &Connection::onFdReady, &op);
+                addFd(op.fd, op.fdEvents, &Connection::onFdReady, &op);
             }
             if (op.tunnelReady) {
                 op.tunnelReady->addResult(op.peerFd);
@@ -1016,9 +1069,9 @@ private:
                 short want =
                     static_cast<short>((op.fdReadEof ? 0 : POLLIN) | (op.toFd.isEmpty() ? 0 : POLLOUT));
                 if (want != op.fdEvents) {
-                    ssh_event_remove_fd(event_, op.fd);
+                    removeFd(op.fd);
                     op.fdEvents = want;
-                    ssh_event_add_fd(event_, op.fd, want, &Connection::onFdReady, &op);
+                    addFd(op.fd, want, &Connection::onFdReady, &op);
                 }
             }
             if (op.eofRequested && op.toRemote.isEmpty() && !op.eofSent) {
@@ -1069,7 +1122,7 @@ private:
     // Releases the channel and its socket, then reports the end.
     void finish(ChanOp& op, std::exception_ptr err) {
         if (op.fd >= 0) {
-            if (event_) ssh_event_remove_fd(event_, op.fd);
+            if (event_) removeFd(op.fd);
             closeFd(op.fd);
             op.fd = -1;
         }
@@ -1116,7 +1169,7 @@ private:
         runTasks();
         for (auto& [id, op] : ops_) {
             if (op->fd >= 0) {
-                if (event_) ssh_event_remove_fd(event_, op->fd);
+                if (event_) removeFd(op->fd);
                 closeFd(op->fd);
                 op->fd = -1;
             }
@@ -1130,11 +1183,12 @@ private:
         }
         ops_.clear();
         for (auto& l : listeners_) {
-            if (event_) ssh_event_remove_fd(event_, l.fd);
+            if (event_) removeFd(l.fd);
             closeFd(l.fd);
         }
         listeners_.clear();
         if (event_) {
+            if (sessionFd_ != SSH_INVALID_SOCKET) thread_->unwatch(sessionFd_);
             if (session_) ssh_event_remove_session(event_, session_);
             ssh_event_free(event_);
             event_ = nullptr;
@@ -1172,8 +1226,9 @@ private:
     std::chrono::steady_clock::time_point nextProbe_;
     int unanswered_ = 0;
     std::shared_ptr<EventThread> thread_;
-    ssh_event event_ = nullptr; // once attached to the event thread
-    bool wantsWrite_ = false;   // libssh holds output the socket did not take
+    ssh_event event_ = nullptr;               // once attached to the event thread
+    socket_t sessionFd_ = SSH_INVALID_SOCKET; // in the event thread's set while attached
+    bool wantsWrite_ = false;                 // libssh holds output the socket did not take
     std::mutex mu_;
     std::vector<std::function<void()>> tasks_;
     bool accepting_ = true;
@@ -1223,9 +1278,7 @@ void EventThread::run() {
     using Clock = std::chrono::steady_clock;
     constexpr auto fullPassEvery = std::chrono::seconds(1);
     std::vector<std::shared_ptr<Connection>> conns;
-    std::vector<char> ready;          // per connection: a descriptor was ready
-    std::vector<pollfd> fds;          // the wake-up pipe, then each connection's
-    std::vector<std::size_t> firstFd; // per connection: its first entry in fds
+    std::array<epoll_event, 64> events{};
     Clock::time_point lastFullPass = Clock::now();
     for (;;) {
         // Work queued from here on writes the pipe again; what was queued
@@ -1242,7 +1295,6 @@ void EventThread::run() {
                 continue;
             }
             conns.push_back(std::move(c));
-            ready.push_back(0);
         }
         // Every connection is served at least once a second (deadlines of
         // channels still opening, a session that died quietly); otherwise
@@ -1251,21 +1303,19 @@ void EventThread::run() {
         const bool fullPass = gExiting || now - lastFullPass >= fullPassEvery;
         if (fullPass) lastFullPass = now;
         for (std::size_t i = 0; i < conns.size();) {
-            const bool dirty = conns[i]->dirty_.exchange(false);
+            Connection& c = *conns[i];
+            const bool dirty = c.dirty_.exchange(false);
+            const bool ready = std::exchange(c.fdReady_, false);
             std::exception_ptr err;
-            if (fullPass || dirty || ready[i]) {
-                Connection& c = *conns[i];
-                const bool r = ready[i] != 0;
-                if (std::exception_ptr thrown = guarded("connection", [&] { err = c.serve(r); }))
+            if (fullPass || dirty || ready) {
+                if (std::exception_ptr thrown = guarded("connection", [&] { err = c.serve(ready); }))
                     err = thrown;
             }
             if (err) {
                 auto gone = std::move(conns[i]);
                 conns.erase(conns.begin() + static_cast<std::ptrdiff_t>(i));
-                ready.erase(ready.begin() + static_cast<std::ptrdiff_t>(i));
                 guarded("connection teardown", [&] { gone->teardown(err); });
             } else {
-                ready[i] = 0;
                 ++i;
             }
         }
@@ -1276,26 +1326,20 @@ void EventThread::run() {
                 break;
             }
         }
-        fds.clear();
-        firstFd.clear();
-        fds.push_back({wakeRead_, POLLIN, 0});
-        for (const auto& c : conns) {
-            firstFd.push_back(fds.size());
-            c->pollFds(fds);
-        }
         const auto untilFullPass = std::chrono::duration_cast<std::chrono::milliseconds>(
             lastFullPass + fullPassEvery - Clock::now());
         const int timeout = static_cast<int>(std::clamp<std::int64_t>(untilFullPass.count(), 0, 1000));
-        if (::poll(fds.data(), static_cast<nfds_t>(fds.size()), timeout) <= 0) continue;
-        if (fds[0].revents) {
-            char buf[256];
-            while (::read(wakeRead_, buf, sizeof buf) > 0) {
+        const int n = ::epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), timeout);
+        // Every connection in the set is alive here: each leaves it in its
+        // teardown, which only the serving above runs.
+        for (int k = 0; k < n; ++k) {
+            if (auto* c = static_cast<Connection*>(events[static_cast<std::size_t>(k)].data.ptr)) {
+                c->fdReady_ = true;
+            } else {
+                char buf[256];
+                while (::read(wakeRead_, buf, sizeof buf) > 0) {
+                }
             }
-        }
-        for (std::size_t i = 0; i < conns.size(); ++i) {
-            const std::size_t end = i + 1 < conns.size() ? firstFd[i + 1] : fds.size();
-            for (std::size_t k = firstFd[i]; k < end && !ready[i]; ++k)
-                ready[i] = fds[k].revents != 0;
         }
     }
     gRunningEventThreads--;

@@ -15,11 +15,11 @@ WorkerPool& WorkerPool::shared() {
 
 WorkerPool::WorkerPool() : pool_(std::make_unique<QThreadPool>()) {
     pool_->setMaxThreadCount(1);
-    // A task goes to the worker that has waited longest, so every worker a
-    // burst once needed stays in rotation, each with cold caches, for as long
-    // as it is not idle for the whole expiry. With a short expiry, the short
-    // bursts of a refresh run on the few workers they need, and the others
-    // end between refreshes.
+    // Monitoring hands the pool a burst of parses every refresh period (at
+    // most 10 s). Workers that outlive the gap between two bursts are reused;
+    // with a shorter expiry every burst started its threads anew, and
+    // creating and ending them cost several times the parsing itself. Once
+    // monitoring stops, the idle workers end after the expiry.
     pool_->setExpiryTimeout(idleExpiryMs);
 }
 

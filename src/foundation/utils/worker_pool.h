@@ -36,8 +36,9 @@ public:
     // zero, plus one.
     static int sizeFor(int serverCount);
 
-    // A worker idle this long ends (a later task starts another).
-    static constexpr int idleExpiryMs = 1000;
+    // A worker idle this long ends (a later task starts another): longer
+    // than the longest refresh period.
+    static constexpr int idleExpiryMs = 15000;
 
     // Runs function(input) on a worker under taskName. An exception from the
     // function is logged with the task name and carried by the future.

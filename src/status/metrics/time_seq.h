@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -15,48 +18,122 @@ namespace corvane {
 // A bounded list, oldest first. `count` is the number of items ever added and
 // is not reduced when the oldest item is dropped (charts use it as x).
 //
-// Held in a vector: with at most `capacity` items, dropping the oldest is a
-// short shift, and a vector copies with one allocation and moves without any
-// (a status record with its histories travels to a parser and back on every
-// refresh).
+// A status record with its histories is copied at the start of every refresh
+// (the parser builds the next record from it) and the copy replaces the
+// record at the end. Items that allocate (samples: lists of per-core or
+// per-interface records) are therefore held immutable behind shared
+// pointers: a copy of the history shares every item and costs one small
+// allocation instead of a deep copy of all thirty. Items are read-only once
+// added; replace() swaps one for a changed copy. Plain values (chart points)
+// are held as they are.
 template <class T> class Fifo {
+    static constexpr bool sharesItems = !std::is_trivially_copyable_v<T>;
+    using Slot = std::conditional_t<sharesItems, std::shared_ptr<const T>, T>;
+
+    static const T& item(const Slot& slot) {
+        if constexpr (sharesItems) {
+            return *slot;
+        } else {
+            return slot;
+        }
+    }
+    static Slot slotOf(T&& value) {
+        if constexpr (sharesItems) {
+            return std::make_shared<const T>(std::move(value));
+        } else {
+            return std::move(value);
+        }
+    }
+
 public:
     static constexpr std::size_t capacity = 30;
 
+    // Read-only, random access over the items.
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = const T&;
+
+        const_iterator() = default;
+        explicit const_iterator(typename std::vector<Slot>::const_iterator at) : at_(at) {}
+
+        reference operator*() const { return item(*at_); }
+        pointer operator->() const { return &item(*at_); }
+        reference operator[](difference_type n) const { return item(at_[n]); }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        const_iterator operator++(int) { return const_iterator(at_++); }
+        const_iterator& operator--() {
+            --at_;
+            return *this;
+        }
+        const_iterator operator--(int) { return const_iterator(at_--); }
+        const_iterator& operator+=(difference_type n) {
+            at_ += n;
+            return *this;
+        }
+        const_iterator& operator-=(difference_type n) {
+            at_ -= n;
+            return *this;
+        }
+        friend const_iterator operator+(const_iterator i, difference_type n) { return i += n; }
+        friend const_iterator operator+(difference_type n, const_iterator i) { return i += n; }
+        friend const_iterator operator-(const_iterator i, difference_type n) { return i -= n; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+            return a.at_ - b.at_;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.at_ == b.at_; }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.at_ <=> b.at_; }
+
+    private:
+        typename std::vector<Slot>::const_iterator at_;
+    };
+    using iterator = const_iterator;
+
     Fifo() = default;
 
-    void add(T item) {
+    void add(T value) {
         ++count_;
         if (list_.size() >= capacity) list_.erase(list_.begin());
-        list_.push_back(std::move(item));
+        list_.push_back(slotOf(std::move(value)));
     }
+
+    // Puts `value` in place of item i (copies of the history keep the old one).
+    void replace(std::size_t i, T value) { list_[i] = slotOf(std::move(value)); }
 
     std::size_t length() const { return list_.size(); }
     bool empty() const { return list_.empty(); }
     std::int64_t count() const { return count_; }
 
-    T& operator[](std::size_t i) { return list_[i]; }
-    const T& operator[](std::size_t i) const { return list_[i]; }
-    auto begin() { return list_.begin(); }
-    auto end() { return list_.end(); }
-    auto begin() const { return list_.begin(); }
-    auto end() const { return list_.end(); }
-
-    const std::vector<T>& list() const { return list_; }
+    const T& operator[](std::size_t i) const { return item(list_[i]); }
+    const_iterator begin() const { return const_iterator(list_.begin()); }
+    const_iterator end() const { return const_iterator(list_.end()); }
 
     // Restores a stored history (state files): the items and the running count.
     void restore(std::vector<T> items, std::int64_t count) {
         if (items.size() > capacity)
             items.erase(items.begin(), items.end() - static_cast<std::ptrdiff_t>(capacity));
-        list_ = std::move(items);
+        list_.clear();
+        list_.reserve(items.size());
+        for (T& value : items)
+            list_.push_back(slotOf(std::move(value)));
         count_ =
             count < static_cast<std::int64_t>(list_.size()) ? static_cast<std::int64_t>(list_.size()) : count;
     }
 
-    bool operator==(const Fifo&) const = default;
+    // Equal items, not shared ones: a history read back from its stored form
+    // equals the one written.
+    bool operator==(const Fifo& o) const {
+        return count_ == o.count_ && std::equal(begin(), end(), o.begin(), o.end());
+    }
 
 private:
-    std::vector<T> list_;
+    std::vector<Slot> list_;
     std::int64_t count_ = 0;
 };
 
@@ -91,15 +168,18 @@ public:
     // of zero for this one refresh instead of being compared with a stranger.
     void update(Sample sample) {
         Base::add(std::move(sample));
-        Sample& pre = (*this)[this->length() - 2];
-        const Sample& now = (*this)[this->length() - 1];
-        if (pre.size() != now.size()) {
+        const Sample& now = this->now();
+        if (pre().size() != now.size()) {
             std::unordered_set<std::string_view> nowNames;
             for (const Item& it : now)
                 nowNames.insert(seqName(it));
-            std::erase_if(pre, [&](const Item& it) { return nowNames.count(seqName(it)) > 0; });
+            Sample rebuilt;
+            rebuilt.reserve(pre().size() + now.size());
+            for (const Item& it : pre())
+                if (nowNames.count(seqName(it)) == 0) rebuilt.push_back(it);
             // What is left of pre shares no name with now, so all of now goes in.
-            pre.insert(pre.end(), now.begin(), now.end());
+            rebuilt.insert(rebuilt.end(), now.begin(), now.end());
+            this->replace(this->length() - 2, std::move(rebuilt));
         }
         onUpdate();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -47,6 +48,28 @@ TEST(TimeSeqTest, RebuildsPreWhenItemsComeAndGo) {
     EXPECT_EQ(s.pre(), (std::vector<Rec>{{"b", 3}, {"c", 4}, {"d", 5}}));
     EXPECT_EQ(s.updates, 3);
     EXPECT_EQ(s.count(), 5);
+}
+
+// A copy of a history (the parser's input every refresh) is a value of its
+// own: what either side adds or rebuilds never shows in the other.
+TEST(TimeSeqTest, CopiesAreIndependentValues) {
+    CountingSeq original;
+    original.update({{"a", 1}, {"b", 2}});
+    CountingSeq copy = original;
+    EXPECT_EQ(copy, original);
+    copy.update({{"b", 3}, {"c", 4}, {"d", 5}}); // rebuilds the copy's pre
+    EXPECT_EQ(original.pre(), (std::vector<Rec>{{"a", 1}, {"b", 2}}));
+    EXPECT_EQ(original.now(), (std::vector<Rec>{{"a", 1}, {"b", 2}}));
+    EXPECT_EQ(original.length(), 3u);
+    EXPECT_EQ(copy.pre(), (std::vector<Rec>{{"a", 1}, {"b", 3}, {"c", 4}, {"d", 5}}));
+    EXPECT_NE(copy, original);
+    // Equal items make equal histories, whether or not they are shared.
+    CountingSeq rebuilt;
+    rebuilt.update({{"a", 1}, {"b", 2}});
+    EXPECT_EQ(rebuilt, original);
+    std::vector<std::vector<Rec>> seen(original.begin(), original.end());
+    EXPECT_EQ(seen.size(), original.length());
+    EXPECT_EQ(seen.back(), original.now());
 }
 
 TEST(CounterRateTest, NeverNegativeOrInfinite) {
