@@ -131,6 +131,7 @@ protected:
             ui::AppMainConfig{.initApp = [this] { startup->_initApp(); },
                               .settingStore = [] { return &Stores::setting(); },
                               .serverProvider = [this] { return servers.get(); },
+                              .snippetProvider = nullptr,
                               .setupDebug = &Startup::_setupDebug});
         ASSERT_TRUE(launcher->launch());
         ASSERT_FALSE(launcher->startupFailed()) << launcher->shell()->startupError().toStdString();
