@@ -79,7 +79,7 @@ AppPage {
         anchors.fill: parent
         contentHeight: body.implicitHeight + 96
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("privateKey") }
 
         MouseArea {
             width: flick.width

@@ -46,7 +46,7 @@ Item {
         spacing: 8
         model: keys
         bottomMargin: 88
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("privateKey") }
         delegate: ItemDelegate {
             id: card
             required property string keyId

@@ -56,7 +56,7 @@ Dialog {
             text: qsTrId("empty")
             color: Shell.theme.onSurfaceVariant
         }
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("autoRun") }
     }
     footer: DialogButtonBox {
         Button {

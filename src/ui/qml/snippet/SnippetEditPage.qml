@@ -57,7 +57,7 @@ AppPage {
         anchors.fill: parent
         contentHeight: body.implicitHeight + 32
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("snippet") }
 
         // Tapping outside the fields takes the keyboard focus away.
         MouseArea {

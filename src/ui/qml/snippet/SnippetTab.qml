@@ -53,7 +53,7 @@ Item {
                 textScale: root.textScale
                 onClicked: Shell.router.push("/snippets/edit", name)
             }
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("snippet") }
         }
     }
 

@@ -41,7 +41,7 @@ Dialog {
             Accessible.name: modelData
             onToggled: root.toggled(modelData, checked)
         }
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { Accessible.name: root.title }
     }
     footer: DialogButtonBox {
         Button {
