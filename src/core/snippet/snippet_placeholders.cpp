@@ -25,8 +25,15 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 } // namespace
 
 bool needsTerminal(std::string_view placeholder) {
-    return std::any_of(terminalPrefixes.begin(), terminalPrefixes.end(),
-                       [&](std::string_view p) { return startsWithIgnoringCase(placeholder, p); });
+    // As the terminal reads them: the prefix must end a word, so that
+    // ${enterprise} or ${alternative} are typed as written.
+    return std::any_of(terminalPrefixes.begin(), terminalPrefixes.end(), [&](std::string_view p) {
+        if (!startsWithIgnoringCase(placeholder, p)) return false;
+        if (placeholder.size() == p.size()) return true;
+        char next = placeholder[p.size()];
+        if (next >= 'A' && next <= 'Z') next = static_cast<char>(next - 'A' + 'a');
+        return !((next >= 'a' && next <= 'z') || (next >= '0' && next <= '9') || next == '_');
+    });
 }
 
 std::vector<std::string> terminalPlaceholders(std::string_view script) {

@@ -25,7 +25,9 @@ TEST(SnippetPlaceholders, FindsTheOnesOnlyATerminalCanCarryOut) {
              {"${{ctrl+c}}", {}}, // braces inside are no placeholder
              {"$${ctrl+x}}", {"${ctrl+x}"}},
              {"${}${enter}", {"${enter}"}},
-             {"${altitude} ${sleeper}", {"${altitude}", "${sleeper}"}}, // read by prefix, as a terminal does
+             // A prefix that does not end a word is shell text to a terminal too.
+             {"${altitude} ${sleeper} ${enterprise} ${ctrlx+c}", {}},
+             {"${alt-x} ${sleep_} ${enter 2}", {"${alt-x}", "${enter 2}"}},
          })
         EXPECT_EQ(terminalPlaceholders(c.script), c.expected) << c.script;
 }
