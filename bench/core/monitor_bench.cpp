@@ -51,7 +51,16 @@
 #include <unistd.h>
 #include <vector>
 
+// valgrind's client requests come with valgrind's own package; without it
+// the bench builds and runs the same, only not under callgrind's counting.
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
+#endif
 
 #include "core/server/server_provider.h"
 #include "core/server/server_store.h"
