@@ -77,6 +77,11 @@ bool AppLauncher::launch() {
     passwordAsker_ = std::make_shared<DialogPasswordAsker>(shell_->dialogs());
     if (servers) servers->setPasswordAsker(passwordAsker_);
 
+    // Desktops get hinted native glyphs: crisper at the usual sizes, and far
+    // cheaper to draw with a software OpenGL, where distance-field text made
+    // scrolling the server list miss its frames. Phones keep distance-field
+    // text, which stays smooth while it scales.
+    if (!Pfs::isMobile) QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     shell_->attachEngine(engine_.get());
