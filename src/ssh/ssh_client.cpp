@@ -364,6 +364,7 @@ public:
     // Returns the failure that ends the connection.
     std::exception_ptr serve(bool ready) {
         if (ready && event_) ssh_event_dopoll(event_, 0);
+        answerPings();
         std::exception_ptr err = pump();
         if (!err) err = keepAlive();
         // Output that did not fit into the socket waits for it to drain.
@@ -819,6 +820,34 @@ private:
         return nullptr;
     }
 
+    // A ping asks for an answer the way the keep-alive does and is answered
+    // by the next packet that arrives from the server, whatever it is.
+    void addPing(std::shared_ptr<QPromise<void>> promise) {
+        bool ok = post([this, promise] {
+            if (std::exception_ptr gone = failure()) {
+                promise->setException(gone);
+                promise->finish();
+                return;
+            }
+            pings_.push_back({received_.in_packets, promise});
+            ssh_send_keepalive(session_);
+            ssh_send_keepalive(session_);
+        });
+        if (!ok) {
+            promise->setException(finalErrorCopy());
+            promise->finish();
+        }
+    }
+
+    void answerPings() {
+        if (pings_.empty()) return;
+        std::erase_if(pings_, [this](const Ping& p) {
+            if (received_.in_packets == p.heardAt) return false;
+            p.promise->finish();
+            return true;
+        });
+    }
+
     bool alive() const {
         return session_ && ssh_is_connected(session_) &&
                !(ssh_get_status(session_) & (SSH_CLOSED | SSH_CLOSED_ERROR));
@@ -1187,6 +1216,11 @@ private:
             closeFd(l.fd);
         }
         listeners_.clear();
+        for (auto& p : pings_) {
+            p.promise->setException(err ? err : std::make_exception_ptr(SSHErr(SSHErrType::connect, "Connection closed")));
+            p.promise->finish();
+        }
+        pings_.clear();
         if (event_) {
             if (sessionFd_ != SSH_INVALID_SOCKET) thread_->unwatch(sessionFd_);
             if (session_) ssh_event_remove_session(event_, session_);
@@ -1225,6 +1259,11 @@ private:
     std::uint64_t heardPackets_ = 0;
     std::chrono::steady_clock::time_point nextProbe_;
     int unanswered_ = 0;
+    struct Ping {
+        std::uint64_t heardAt; // packets counted when the ping was sent
+        std::shared_ptr<QPromise<void>> promise;
+    };
+    std::vector<Ping> pings_; // event thread
     std::shared_ptr<EventThread> thread_;
     ssh_event event_ = nullptr;               // once attached to the event thread
     socket_t sessionFd_ = SSH_INVALID_SOCKET; // in the event thread's set while attached
@@ -1489,6 +1528,13 @@ QFuture<int> SSHClient::openTunnel(std::string host, int port) {
     op->id = conn_->nextOpId();
     op->done = startedPromise<std::optional<int>>();
     conn_->addOp(std::move(op));
+    return future;
+}
+
+QFuture<void> SSHClient::ping() {
+    auto promise = startedPromise<void>();
+    auto future = promise->future();
+    conn_->addPing(promise);
     return future;
 }
 

@@ -106,6 +106,11 @@ public:
     // the listener lives as long as the connection.
     QFuture<quint16> forwardLocalPort(std::string host, int port, quint16 localPort = 0);
 
+    // Asks the server for an answer; finishes when any packet has come back
+    // since (fails with SSHErr when the connection ends first). It has no
+    // deadline of its own: callers decide how long is too long.
+    QFuture<void> ping();
+
     // Channels currently open on this connection (tests watch for leaks).
     int openChannelCount() const;
     const HopParams& target() const;
