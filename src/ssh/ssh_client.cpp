@@ -469,6 +469,34 @@ public:
         });
     }
 
+    // A ping asks for an answer the way the keep-alive does and is answered
+    // by the next packet that arrives from the server, whatever it is.
+    void addPing(std::shared_ptr<QPromise<void>> promise) {
+        bool ok = post([this, promise] {
+            if (std::exception_ptr gone = failure()) {
+                promise->setException(gone);
+                promise->finish();
+                return;
+            }
+            pings_.push_back({received_.in_packets, promise});
+            ssh_send_keepalive(session_);
+            ssh_send_keepalive(session_);
+        });
+        if (!ok) {
+            promise->setException(finalErrorCopy());
+            promise->finish();
+        }
+    }
+
+    void answerPings() {
+        if (pings_.empty()) return;
+        std::erase_if(pings_, [this](const Ping& p) {
+            if (received_.in_packets == p.heardAt) return false;
+            p.promise->finish();
+            return true;
+        });
+    }
+
     void addListener(std::string host, int port, quint16 localPort,
                      std::shared_ptr<QPromise<quint16>> promise) {
         bool ok = post([this, host, port, localPort, promise] {
@@ -818,34 +846,6 @@ private:
         unanswered_++;
         nextProbe_ = now + interval;
         return nullptr;
-    }
-
-    // A ping asks for an answer the way the keep-alive does and is answered
-    // by the next packet that arrives from the server, whatever it is.
-    void addPing(std::shared_ptr<QPromise<void>> promise) {
-        bool ok = post([this, promise] {
-            if (std::exception_ptr gone = failure()) {
-                promise->setException(gone);
-                promise->finish();
-                return;
-            }
-            pings_.push_back({received_.in_packets, promise});
-            ssh_send_keepalive(session_);
-            ssh_send_keepalive(session_);
-        });
-        if (!ok) {
-            promise->setException(finalErrorCopy());
-            promise->finish();
-        }
-    }
-
-    void answerPings() {
-        if (pings_.empty()) return;
-        std::erase_if(pings_, [this](const Ping& p) {
-            if (received_.in_packets == p.heardAt) return false;
-            p.promise->finish();
-            return true;
-        });
     }
 
     bool alive() const {
@@ -1217,7 +1217,8 @@ private:
         }
         listeners_.clear();
         for (auto& p : pings_) {
-            p.promise->setException(err ? err : std::make_exception_ptr(SSHErr(SSHErrType::connect, "Connection closed")));
+            p.promise->setException(
+                err ? err : std::make_exception_ptr(SSHErr(SSHErrType::connect, "Connection closed")));
             p.promise->finish();
         }
         pings_.clear();

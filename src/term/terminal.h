@@ -54,7 +54,7 @@ struct Cell {
 };
 
 struct Line {
-    std::vector<Cell> cells;              // exactly cols() cells
+    std::vector<Cell> cells;               // exactly cols() cells
     std::vector<std::u32string> combining; // marks of the cells that have any
     // The row continues on the next one: the text reached the right margin
     // and auto-wrap carried it on. Copying and searching join such rows.
@@ -62,10 +62,32 @@ struct Line {
 };
 
 enum class Key {
-    enter, tab, backspace, escape,
-    up, down, left, right,
-    insert, del, home, end, pageUp, pageDown,
-    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+    enter,
+    tab,
+    backspace,
+    escape,
+    up,
+    down,
+    left,
+    right,
+    insert,
+    del,
+    home,
+    end,
+    pageUp,
+    pageDown,
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
+    f11,
+    f12,
 };
 
 enum Mod : std::uint8_t { none = 0, shift = 1, alt = 2, ctrl = 4 };
@@ -102,7 +124,7 @@ struct Damage {
     int scrolledUp = 0;
     std::vector<bool> rows; // per visible row: must be redrawn
     bool cursorMoved = false;
-    bool all = false;       // everything (resize, alternate screen, reverse video, clear)
+    bool all = false; // everything (resize, alternate screen, reverse video, clear)
 };
 
 class Terminal {
