@@ -1,1 +1,8 @@
 #include "term/terminal.h"
+
+namespace corvane::term {
+
+struct Terminal::Impl {};
+Terminal::~Terminal() = default;
+
+} // namespace corvane::term

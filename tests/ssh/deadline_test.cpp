@@ -120,5 +120,25 @@ TEST_F(DeadlineTest, LoginToASilentServerFailsAfterTheTimeout) {
     EXPECT_LT(clock.elapsed(), 1000 + slackMs);
 }
 
+// A ping is answered by the server's next packet; on a silent network it
+// stays unanswered (its caller's deadline decides), and it fails once the
+// connection is gone.
+TEST_F(DeadlineTest, PingsAreAnsweredOnlyWhileTheServerIsHeard) {
+    TcpRelay relay(sshd->port());
+    auto p = viaRelay(relay);
+    p.keepAliveInterval = 0ms; // only the pings ask
+    auto client = SSHClient::connect(p);
+    awaitFuture(client->ready());
+    for (int i = 0; i < 3; ++i)
+        awaitFuture(client->ping(), 5000);
+
+    relay.blackHole();
+    auto silent = client->ping();
+    EXPECT_FALSE(corvane::test::waitUntil([&] { return silent.isFinished(); }, 1500));
+    client->close();
+    EXPECT_EQ(failureOf(silent).type(), SSHErrType::connect);
+    EXPECT_EQ(failureOf(client->ping()).type(), SSHErrType::connect);
+}
+
 } // namespace
 } // namespace corvane::ssh::test

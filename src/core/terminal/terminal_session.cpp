@@ -2,6 +2,8 @@
 
 namespace corvane {
 
+TerminalSession::~TerminalSession() = default;
+
 QString TerminalSession::serverName() const {
     return QString::fromStdString(args_.server.name);
 }
