@@ -16,6 +16,7 @@
 #include "core/terminal/terminal_session.h"
 #include "fixtures/future_wait.h"
 #include "fixtures/sshd_fixture.h"
+#include "foundation/logger/logger.h"
 #include "ssh/ssh_client.h"
 #include "ssh/try_limiter.h"
 
@@ -205,6 +206,18 @@ TEST_F(TerminalSessionTest, CharactersSplitAcrossChunksAreJoined) {
     EXPECT_TRUE(waitUntil([&] { return linesEnding(*s, "€ 中") == 1; })) << screenText(*s);
 }
 
+TEST_F(TerminalSessionTest, MalformedOutputIsLoggedAndTheShellGoesOn) {
+    std::vector<std::string> warnings;
+    const auto sub = log::subscribe([&](const log::Record& r) {
+        if (r.level == log::Level::Warning) warnings.push_back(r.message);
+    });
+    auto s = open(record(*sshd));
+    run(*s, "printf 'bad-\\377-byte\\n'; echo still-$((2+3))");
+    EXPECT_TRUE(waitUntil([&] { return linesEnding(*s, "still-5") == 1; })) << screenText(*s);
+    log::unsubscribe(sub);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "Error in SSH stream"), warnings.end());
+}
+
 TEST_F(TerminalSessionTest, CtrlCSnippetInterruptsACommand) {
     auto s = open(record(*sshd));
     run(*s, "sleep 30");
@@ -258,6 +271,36 @@ TEST_F(TerminalSessionTest, LiveClientOfTheServerListIsReused) {
     // Leaving the terminal closes its channel, not the list's connection.
     EXPECT_TRUE(waitUntil([&] { return live->openChannelCount() == 0; }));
     EXPECT_FALSE(live->isClosed());
+}
+
+TEST_F(TerminalSessionTest, RefusedShellLeavesTheStatusLinesAndTheReason) {
+    // One channel per connection, taken by a command: the shell is refused.
+    SshdFixture own({.family = "linux", .maxStartups = 0, .maxSessions = 1, .ciphers = ""});
+    const Spi server = record(own, "full");
+    Stores::server().put(server);
+    ServerProvider::Deps providerDeps;
+    providerDeps.knownHostsPath = khDir.filePath("known_hosts").toStdString();
+    ServerProvider provider(providerDeps);
+    provider.load();
+    GenClientOptions o;
+    o.knownHostsPath = providerDeps.knownHostsPath;
+    auto live = genClient(server, o);
+    auto busy = live->openExec("sleep 30", {});
+    ASSERT_TRUE(waitUntil([&] { return live->openChannelCount() == 1 && own.sessionProcessCount() > 0; }));
+    provider.pick(server.id)->update([&](Server& e) { e.client = live; });
+
+    TerminalSession::Deps d = deps();
+    d.servers = &provider;
+    TerminalSession s(pageArgs(server), d);
+    s.start();
+    ASSERT_TRUE(waitUntil([&] { return s.state() == State::failed; }, 20000)) << screenText(s);
+    const auto lines = s.terminal().logicalLines();
+    ASSERT_GE(lines.size(), 4u) << screenText(s);
+    EXPECT_EQ(lines[0], "Please wait for the connection to be established.");
+    EXPECT_EQ(lines[1], "Execute: Shell");
+    EXPECT_EQ(lines[2].rfind("SSHErr<", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3], "Failure");
+    busy->close();
 }
 
 TEST_F(TerminalSessionTest, AutoRunSnippetsStartInListOrderBeforeTheInitialCommand) {
