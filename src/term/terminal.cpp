@@ -15,6 +15,12 @@ Color toColor(const VTermColor& v, bool foreground) {
     return {Color::Kind::rgb, v.rgb.red, v.rgb.green, v.rgb.blue};
 }
 
+// Bytes of the character a (valid) lead byte starts.
+std::size_t utf8Length(char lead) {
+    const auto b = static_cast<unsigned char>(lead);
+    return b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+}
+
 constexpr int clampSize(int v) {
     return std::clamp(v, 1, 4096);
 }
@@ -158,8 +164,8 @@ int Terminal::Impl::putglyph(VTermGlyphInfo* info, VTermPos pos) {
     Line& line = screenLine(pos.row);
     int width = info->width == 2 && pos.col + 1 < cols ? 2 : 1;
 
-    if (pos.col == 0 && marginRow != noMargin && pos.row == marginRow + 1) {
-        if (Line* above = anyLine(marginRow)) above->wrapped = true;
+    if (pos.col == 0 && glyphRow != noGlyph && pos.row == glyphRow + 1 && glyphEnd + width > cols) {
+        if (Line* above = anyLine(glyphRow)) above->wrapped = true;
     }
 
     splitWideAt(line, pos.col);
@@ -179,13 +185,10 @@ int Terminal::Impl::putglyph(VTermGlyphInfo* info, VTermPos pos) {
     }
     damageRows[static_cast<std::size_t>(pos.row)] = 1;
 
-    if (pos.col + width >= cols) {
-        marginRow = pos.row;
-        marginCol = pos.col;
-        line.wrapped = false; // set again if the text carries on below
-    } else {
-        marginRow = noMargin;
-    }
+    glyphRow = pos.row;
+    glyphEnd = pos.col + width;
+    glyphCursorCol = glyphEnd < cols ? glyphEnd : pos.col;
+    if (glyphEnd >= cols) line.wrapped = false; // set again if the text carries on below
     return 1;
 }
 
@@ -194,7 +197,7 @@ int Terminal::Impl::movecursor(VTermPos pos, VTermPos, int visible) {
     cur.col = pos.col;
     cur.visible = visible != 0;
     damageCursor = true;
-    if (marginRow != noMargin && (pos.row != marginRow || pos.col != marginCol)) marginRow = noMargin;
+    if (glyphRow != noGlyph && (pos.row != glyphRow || pos.col != glyphCursorCol)) glyphRow = noGlyph;
     return 1;
 }
 
@@ -218,6 +221,7 @@ int Terminal::Impl::scrollrect(VTermRect rect, int downward, int rightward) {
             if (rightward > 0) {
                 std::move(first + n, last, first);
                 std::fill(last - n, last, fill);
+                if (rect.end_col == cols) line.wrapped = false;
             } else {
                 std::move_backward(first, last - n, last);
                 std::fill(first, first + n, fill);
@@ -275,11 +279,11 @@ int Terminal::Impl::scrollrect(VTermRect rect, int downward, int rightward) {
         std::rotate(first, last - n, last);
     }
 
-    if (marginRow != noMargin && marginRow >= rect.start_row && marginRow < rect.end_row) {
-        const int moved = marginRow - (downward > 0 ? n : -n);
+    if (glyphRow != noGlyph && glyphRow >= rect.start_row && glyphRow < rect.end_row) {
+        const int moved = glyphRow - (downward > 0 ? n : -n);
         const bool kept = moved >= rect.start_row && moved < rect.end_row;
         const bool toScrollback = downward > 0 && rect.start_row == 0 && !alt && moved < 0;
-        marginRow = kept || toScrollback ? moved : noMargin;
+        glyphRow = kept || toScrollback ? moved : noGlyph;
     }
 
     if (rect.start_row == 0 && rect.end_row == rows && downward > 0) {
@@ -378,7 +382,7 @@ int Terminal::Impl::settermprop(VTermProp prop, VTermValue* val) {
     case VTERM_PROP_ALTSCREEN:
         alt = val->boolean != 0;
         active = alt ? &altLines : &mainLines;
-        marginRow = noMargin;
+        glyphRow = noGlyph;
         damageAll();
         break;
     case VTERM_PROP_TITLE:
@@ -439,7 +443,7 @@ int Terminal::Impl::resize(int newRows, int newCols, VTermPos* delta) {
     if (delta) delta->row -= dropTop;
     damageRows.assign(static_cast<std::size_t>(rows), 1);
     damageAll();
-    marginRow = noMargin;
+    glyphRow = noGlyph;
     return 1;
 }
 
@@ -451,9 +455,36 @@ Terminal::Terminal(int cols, int rows, int scrollback)
 Terminal::~Terminal() = default;
 
 bool Terminal::feed(std::string_view bytes) {
-    const bool ok = d_->utf8.check(bytes);
-    vterm_input_write(d_->vt, bytes.data(), bytes.size());
-    return ok;
+    // libvterm would draw a character split between two reads as two broken
+    // halves and drops a cut-off one silently: it only ever sees whole
+    // characters here, and U+FFFD where the host sent something malformed.
+    std::string& held = d_->heldUtf8;
+    if (!d_->utf8.check(bytes)) {
+        std::string joined = held + std::string(bytes);
+        std::string clean;
+        clean.reserve(joined.size() + 8);
+        const std::size_t tail = Utf8Validator::sanitize(joined, clean);
+        d_->write(clean);
+        held.assign(joined, joined.size() - tail, tail);
+        d_->utf8.reset();
+        d_->utf8.check(held);
+        return false;
+    }
+    if (!held.empty()) {
+        const std::size_t need = utf8Length(held[0]) - held.size();
+        if (bytes.size() < need) {
+            held.append(bytes);
+            return true;
+        }
+        held.append(bytes.substr(0, need));
+        bytes.remove_prefix(need);
+        d_->write(held);
+        held.clear();
+    }
+    const std::size_t tail = d_->utf8.pendingLength();
+    d_->write(bytes.substr(0, bytes.size() - tail));
+    held.assign(bytes.substr(bytes.size() - tail));
+    return true;
 }
 
 void Terminal::writeLine(std::string_view text) {
@@ -465,7 +496,7 @@ void Terminal::clear() {
     static constexpr std::string_view homeAndErase = "\x1b[H\x1b[2J";
     vterm_input_write(d_->vt, homeAndErase.data(), homeAndErase.size());
     d_->scrollback.clear();
-    d_->marginRow = Impl::noMargin;
+    d_->glyphRow = Impl::noGlyph;
     d_->damageAll();
 }
 

@@ -73,16 +73,21 @@ struct Terminal::Impl {
     std::vector<Line>* active = &mainLines;
     Scrollback scrollback;
     Utf8Validator utf8;
+    std::string heldUtf8; // a character begun at the end of the last feed()
+    void write(std::string_view bytes) {
+        if (!bytes.empty()) vterm_input_write(vt, bytes.data(), bytes.size());
+    }
 
     Cell pen; // the attributes new glyphs and erased cells take
 
-    // Auto-wrap: libvterm leaves the cursor on the last column after a glyph
-    // there and moves to the next row only when more text comes. A glyph at
-    // column 0 of the row below while the cursor never left that spot is the
-    // wrap, and marks the row above as continued.
-    static constexpr int noMargin = INT_MIN;
-    int marginRow = noMargin;
-    int marginCol = 0;
+    // Auto-wrap: libvterm moves to the next row only when more text comes
+    // and says nothing about it. A glyph at column 0 of the row below the
+    // last glyph, that could not have fit after it, with the cursor not
+    // moved in between, is the wrap: the row above is marked as continued.
+    static constexpr int noGlyph = INT_MIN;
+    int glyphRow = noGlyph; // row of the last glyph while the cursor stays behind it
+    int glyphEnd = 0;       // column after the last glyph
+    int glyphCursorCol = 0; // where the cursor rests after it
 
     Cursor cur;
     MouseMode mouse = MouseMode::none;
