@@ -73,8 +73,8 @@ Terminal::Impl::Impl(Terminal& owner, int c, int r, int sb)
     : q(owner), cols(clampSize(c)), rows(clampSize(r)), scrollback(sb) {
     Line empty;
     empty.cells.assign(static_cast<std::size_t>(cols), Cell{});
-    mainLines.assign(static_cast<std::size_t>(rows), empty);
-    altLines = mainLines;
+    mainLines.lines.assign(static_cast<std::size_t>(rows), empty);
+    altLines.lines = mainLines.lines;
     damageRows.assign(static_cast<std::size_t>(rows), 0);
 
     vt = vterm_new(rows, cols);
@@ -109,7 +109,11 @@ Line* Terminal::Impl::anyLine(int row) {
 }
 
 void Terminal::Impl::resetLine(Line& line, const Cell& fill) {
-    line.cells.assign(static_cast<std::size_t>(cols), fill);
+    if (line.cells.size() == static_cast<std::size_t>(cols)) {
+        std::fill(line.cells.begin(), line.cells.end(), fill);
+    } else {
+        line.cells.assign(static_cast<std::size_t>(cols), fill);
+    }
     line.combining.clear();
     line.wrapped = false;
 }
@@ -168,17 +172,19 @@ int Terminal::Impl::putglyph(VTermGlyphInfo* info, VTermPos pos) {
         if (Line* above = anyLine(glyphRow)) above->wrapped = true;
     }
 
-    splitWideAt(line, pos.col);
-    if (width == 2) splitWideAt(line, pos.col + 1);
+    Cell* cells = line.cells.data();
+    // Half of a wide character about to be overwritten (width 2 or 0).
+    if (cells[pos.col].width != 1) splitWideAt(line, pos.col);
+    if (width == 2 && cells[pos.col + 1].width != 1) splitWideAt(line, pos.col + 1);
 
-    Cell& cell = line.cells[static_cast<std::size_t>(pos.col)];
+    Cell& cell = cells[pos.col];
     const std::uint8_t oldCombining = cell.combining;
     cell = pen;
     cell.ch = info->chars[0];
     cell.width = static_cast<std::uint8_t>(width);
     if (info->chars[0] && info->chars[1]) setCombining(line, cell, oldCombining, info->chars + 1);
     if (width == 2) {
-        Cell& tail = line.cells[static_cast<std::size_t>(pos.col) + 1];
+        Cell& tail = cells[pos.col + 1];
         tail = pen;
         tail.ch = Cell::wideTail;
         tail.width = 0;
@@ -259,24 +265,29 @@ int Terminal::Impl::scrollrect(VTermRect rect, int downward, int rightward) {
         return 1;
     }
 
-    auto first = active->begin() + rect.start_row;
-    auto last = active->begin() + rect.end_row;
+    const bool whole = rect.start_row == 0 && rect.end_row == rows;
     if (downward > 0) {
-        if (rect.start_row == 0 && !alt && scrollback.limit() > 0) {
-            for (int i = 0; i < n; ++i) {
-                Line& top = screenLine(i);
-                scrollback.push(top);
-                resetLine(top, fill);
-            }
-        } else {
-            for (int i = 0; i < n; ++i)
-                resetLine(screenLine(rect.start_row + i), fill);
+        for (int i = 0; i < n; ++i) {
+            Line& top = screenLine(rect.start_row + i);
+            if (rect.start_row == 0 && !alt) scrollback.push(top);
+            resetLine(top, fill);
         }
-        std::rotate(first, first + n, last);
+        if (whole) {
+            active->base = (active->base + n) % rows;
+        } else {
+            // The cleared rows bubble down to the bottom of the region.
+            for (int r = rect.start_row; r + n < rect.end_row; ++r)
+                std::swap(screenLine(r), screenLine(r + n));
+        }
     } else {
         for (int i = 0; i < n; ++i)
             resetLine(screenLine(rect.end_row - 1 - i), fill);
-        std::rotate(first, last - n, last);
+        if (whole) {
+            active->base = (active->base + rows - n) % rows;
+        } else {
+            for (int r = rect.end_row - 1; r - n >= rect.start_row; --r)
+                std::swap(screenLine(r), screenLine(r - n));
+        }
     }
 
     if (glyphRow != noGlyph && glyphRow >= rect.start_row && glyphRow < rect.end_row) {
@@ -410,16 +421,16 @@ int Terminal::Impl::bell() {
     return 1;
 }
 
-void Terminal::Impl::resizeBuffer(std::vector<Line>& buf, int newCols, int newRows, int dropTop) {
+void Terminal::Impl::resizeBuffer(ScreenRows& screen, int newCols, int newRows, int dropTop) {
+    screen.linearize();
+    std::vector<Line>& buf = screen.lines;
     Cell fill;
     for (auto& line : buf)
         setLineCols(line, newCols, fill);
     if (dropTop > 0) {
-        if (&buf == &mainLines && scrollback.limit() > 0) {
-            for (int i = 0; i < dropTop; ++i) {
-                Line row = std::move(buf[static_cast<std::size_t>(i)]);
-                scrollback.push(row);
-            }
+        if (&screen == &mainLines) {
+            for (int i = 0; i < dropTop; ++i)
+                scrollback.push(buf[static_cast<std::size_t>(i)]);
         }
         buf.erase(buf.begin(), buf.begin() + dropTop);
     }
