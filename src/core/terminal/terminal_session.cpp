@@ -363,7 +363,9 @@ void TerminalSession::lost() {
     liveness_.stop();
     pingGrace_.stop();
     waitingPing_ = false;
-    term_->feed("\n\nConnection lost\r\n\r\n");
+    // Carriage returns too, so the notice starts at the left margin whatever
+    // column the shell's cursor was in.
+    term_->feed("\r\n\r\nConnection lost\r\n\r\n");
     setState(State::lost);
     emit screenChanged();
     emit connectionLost();

@@ -193,8 +193,8 @@ TEST_F(TerminalSessionTest, UnansweredPingsReportTheConnectionLost) {
     own.pauseConnections(false);
     ASSERT_TRUE(lost);
     EXPECT_EQ(s->state(), State::lost);
-    // Line feeds without carriage returns: the text starts below the cursor's column.
-    EXPECT_NE(screenText(*s).find("$\n\n  Connection lost\n"), std::string::npos) << screenText(*s);
+    // The notice starts at the left margin, one blank row below the prompt.
+    EXPECT_NE(screenText(*s).find("$\n\nConnection lost\n"), std::string::npos) << screenText(*s);
     // The checks stop after the first loss.
     waitUntil([] { return false; }, 1000);
     EXPECT_EQ(lostSignal, 1);
