@@ -12,6 +12,13 @@
 // channel instead.
 namespace corvane::ssh {
 
+namespace {
+// Channels that carry a session (a command, a shell or a subsystem).
+bool isSession(ChanKind k) {
+    return k == ChanKind::exec || k == ChanKind::shell || k == ChanKind::sftp;
+}
+} // namespace
+
 void Connection::failFromCallback(ChanOp& op, std::exception_ptr err) {
     if (err && !op.callbackError) op.callbackError = err;
 }
@@ -50,9 +57,8 @@ void Connection::onExitStatus(ssh_session, ssh_channel, int status, void* user) 
 
 // What a channel is, for messages.
 std::string Connection::channelText(const ChanOp& op) const {
-    return op.kind == ChanKind::exec || op.kind == ChanKind::shell
-               ? "Opening a session on " + params_.target.label()
-               : "Forwarding to " + op.host + ":" + std::to_string(op.port);
+    return isSession(op.kind) ? "Opening a session on " + params_.target.label()
+                              : "Forwarding to " + op.host + ":" + std::to_string(op.port);
 }
 
 void Connection::step(ChanOp& op) {
@@ -77,7 +83,8 @@ void Connection::step(ChanOp& op) {
         openChannels_++;
         ssh_callbacks_init(&op.cb);
         op.cb.userdata = &op;
-        op.cb.channel_data_function = &Connection::onData;
+        op.cb.channel_data_function =
+            op.kind == ChanKind::sftp ? &Connection::onSftpData : &Connection::onData;
         op.cb.channel_eof_function = &Connection::onEof;
         op.cb.channel_close_function = &Connection::onClose;
         op.cb.channel_exit_status_function = &Connection::onExitStatus;
@@ -88,7 +95,7 @@ void Connection::step(ChanOp& op) {
     }
     if (op.stage == Stage::opening) {
         if (op.closeRequested) return finish(op, nullptr);
-        int rc = (op.kind == ChanKind::exec || op.kind == ChanKind::shell)
+        int rc = (isSession(op.kind))
                      ? ssh_channel_open_session(op.ch)
                      : ssh_channel_open_forward(op.ch, op.host.c_str(), op.port, "127.0.0.1", 0);
         if (rc == SSH_AGAIN) return;
@@ -98,8 +105,7 @@ void Connection::step(ChanOp& op) {
                                                    channelText(op) + " failed: " + ssh_get_error(session_))));
         }
         op.confirmed = true;
-        op.stage =
-            (op.kind == ChanKind::exec || op.kind == ChanKind::shell) ? Stage::requesting : Stage::open;
+        op.stage = (isSession(op.kind)) ? Stage::requesting : Stage::open;
         if (op.fd >= 0) {
             op.fdEvents = POLLIN;
             addFd(op.fd, op.fdEvents, &Connection::onFdReady, &op);
@@ -126,6 +132,9 @@ void Connection::step(ChanOp& op) {
                 if (eofToo && ssh_channel_send_eof(op.ch) == SSH_OK) op.eofSent = true;
             }
             if (eofToo) cork(false);
+            if (rc == SSH_OK) op.stage = Stage::open;
+        } else if (op.kind == ChanKind::sftp) {
+            rc = ssh_channel_request_subsystem(op.ch, "sftp");
             if (rc == SSH_OK) op.stage = Stage::open;
         } else {
             int envCount = static_cast<int>(op.shell.env.size());
@@ -156,6 +165,7 @@ void Connection::step(ChanOp& op) {
         }
     }
     if (op.stage == Stage::open) {
+        if (op.kind == ChanKind::sftp && !op.closeRequested && !op.remoteClosed) stepSftp(op);
         if (op.pendingResize) {
             ssh_channel_change_pty_size(op.ch, op.pendingResize->first, op.pendingResize->second);
             op.pendingResize.reset();
@@ -198,6 +208,7 @@ void Connection::cork([[maybe_unused]] bool on) {
 }
 
 void Connection::failOp(ChanOp& op, std::exception_ptr err) {
+    releaseSftp(op, err);
     if (op.tunnelReady) {
         closeFd(op.peerFd);
         op.peerFd = -1;
@@ -241,6 +252,7 @@ void Connection::finish(ChanOp& op, std::exception_ptr err) {
     }
     op.stage = Stage::closing;
     if (err) return failOp(op, err);
+    releaseSftp(op, nullptr);
     if (op.tunnelReady) { // closed before it opened
         failOp(op, std::make_exception_ptr(SSHErr(SSHErrType::connect, "Channel closed")));
         return;

@@ -29,6 +29,7 @@
 //   login.cpp       transport, handshake, host key and authentication
 //   channels.cpp    the channel state machine and libssh's channel callbacks
 //   forwards.cpp    tunnels' sockets and local port listeners
+//   sftp.cpp        SFTP sessions and their requests
 // ssh_client.cpp holds the public API on top.
 namespace corvane::ssh {
 
@@ -63,7 +64,10 @@ template <class T> std::shared_ptr<QPromise<T>> startedPromise() {
     return p;
 }
 
-enum class ChanKind { exec, shell, direct, tunnel };
+enum class ChanKind { exec, shell, direct, tunnel, sftp };
+
+struct SftpState; // sftp.cpp
+struct SftpJob;
 enum class Stage { fresh, opening, requesting, open, closing };
 
 struct ChanOp {
@@ -80,6 +84,7 @@ struct ChanOp {
     std::shared_ptr<QPromise<int>> tunnelReady; // tunnel: the peer descriptor once open
     std::optional<std::chrono::steady_clock::time_point> openDeadline; // until the channel is open
     std::exception_ptr callbackError; // a callback of this channel threw: it fails
+    std::shared_ptr<SftpState> sftp;  // SFTP sessions: their requests and libssh's state
 
     Stage stage = Stage::fresh;
     int requestStep = 0; // exec: 1 once sent; shell: 0 pty, 1..n env, then the shell itself
@@ -142,6 +147,8 @@ public:
                      std::shared_ptr<QPromise<quint16>> promise);
     std::exception_ptr failure();
     std::exception_ptr finalErrorCopy();
+    // Queues a request on the SFTP session `id` (fails it when that is gone).
+    void addSftpJob(int id, std::unique_ptr<SftpJob> job, bool hasContext, QPointer<QObject> context);
 
 private:
     struct Listener {
@@ -182,6 +189,11 @@ private:
     void cork(bool on);
     void failOp(ChanOp& op, std::exception_ptr err);
     void finish(ChanOp& op, std::exception_ptr err);
+
+    // sftp.cpp
+    static int onSftpData(ssh_session, ssh_channel, void* data, uint32_t len, int isStderr, void* user);
+    void stepSftp(ChanOp& op);
+    static void releaseSftp(ChanOp& op, std::exception_ptr err);
 
     // forwards.cpp
     static int onFdReady(socket_t fd, int revents, void* user);

@@ -30,6 +30,8 @@ namespace corvane::ssh {
 
 class Connection;
 class SSHChannel;
+class SftpSession;
+struct SftpOptions;
 
 // Receivers of one channel's events. Every member is optional.
 struct ChannelSinks {
@@ -48,7 +50,8 @@ struct ShellOptions {
     std::map<std::string, std::string> env;
 };
 
-// A channel on a connection: an exec session, a shell or a forward.
+// A channel on a connection: an exec session, a shell or a forward (SFTP
+// sessions, also channels, have an interface of their own: sftp_client.h).
 // Writes are queued in order and flushed by the owner as the remote window
 // allows. Safe to use from any thread; outlives its connection harmlessly.
 class SSHChannel : public std::enable_shared_from_this<SSHChannel> {
@@ -121,6 +124,7 @@ public:
     static std::string defaultKnownHostsPath();
 
 private:
+    friend std::shared_ptr<SftpSession> openSftp(SSHClient& client, SftpOptions options);
     explicit SSHClient(std::shared_ptr<Connection> conn);
     std::shared_ptr<Connection> conn_;
 };
