@@ -485,8 +485,7 @@ struct UploadJob : SftpJob {
             const int rc = st.blocking([&] { return sftp_close(file); });
             file = nullptr;
             if (rc != SSH_OK) st.failed("Closing", temp);
-            if (st.blocking([&] { return sftp_rename(st.sftp, temp.c_str(), remote.c_str()); }) != SSH_OK)
-                st.failed("Renaming " + shown(temp) + " to", remote);
+            replace(st);
             temp.clear();
             st.settle(promise, done);
             return true;
@@ -501,6 +500,19 @@ struct UploadJob : SftpJob {
         }
         st.again();
         return false;
+    }
+
+    // SFTP version 3 (all libssh 0.10 speaks) renames only onto a free name,
+    // and libssh 0.10 cannot send OpenSSH's POSIX rename: an existing file
+    // is removed first. For that one round trip the name is free; it never
+    // holds a partial copy.
+    void replace(SftpState& st) {
+        auto rename = [&] {
+            return st.blocking([&] { return sftp_rename(st.sftp, temp.c_str(), remote.c_str()); });
+        };
+        if (rename() == SSH_OK) return;
+        if (st.blocking([&] { return sftp_unlink(st.sftp, remote.c_str()); }) != SSH_OK || rename() != SSH_OK)
+            st.failed("Renaming " + shown(temp) + " to", remote);
     }
 
     void cleanUp(SftpState& st) override {

@@ -99,7 +99,7 @@ public:
     QFuture<void> mkdir(std::string path, std::uint32_t mode = 0755);
     QFuture<void> rmdir(std::string path);
     QFuture<void> remove(std::string path);
-    // Replaces an existing `to` where the server can (OpenSSH's POSIX rename).
+    // Fails when `to` exists (SFTP version 3 renames only onto a free name).
     QFuture<void> rename(std::string from, std::string to);
     QFuture<void> chmod(std::string path, std::uint32_t mode);
     QFuture<std::string> readlink(std::string path);
@@ -109,9 +109,10 @@ public:
     // Finishes with the number of bytes copied. Cancelling the future stops
     // the copy at the next block; no local file is left behind then.
     QFuture<std::uint64_t> download(std::string remotePath, SftpDownloadOptions options);
-    // Copies to a temporary name in the same folder and renames it over
-    // `remotePath` at the end: the final name never holds a partial file.
-    // Cancelling or a failure removes the temporary file.
+    // Copies to a temporary name in the same folder and renames it to
+    // `remotePath` at the end (an existing file there is removed just
+    // before): the final name never holds a partial file. Cancelling or a
+    // failure removes the temporary file.
     QFuture<std::uint64_t> upload(std::string localPath, std::string remotePath,
                                   SftpUploadOptions options = {});
 
