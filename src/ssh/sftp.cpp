@@ -39,8 +39,9 @@
 //   (kWriteBlock, just under the 256 KiB message limit of OpenSSH's server)
 //   so that the round trips cost little on the way.
 //
-// Measured on loopback against OpenSSH's own sftp client (bench/ssh):
-// see the commit that added this for the numbers.
+// On loopback (bench/ssh/sftp_vs_openssh.sh, 128 MiB, connecting included,
+// release build on a busy two-core machine) uploads took 0.3 and downloads
+// 0.6 of the time OpenSSH's sftp took, whether it used its own cipher or ours.
 namespace corvane::ssh {
 
 namespace {
