@@ -646,6 +646,10 @@ SftpSession::SftpSession(std::shared_ptr<Connection> conn, int id, QFuture<void>
                          QFuture<std::optional<int>> done)
     : conn_(std::move(conn)), id_(id), ready_(std::move(ready)), done_(std::move(done)) {}
 
+SftpSession::~SftpSession() {
+    close();
+}
+
 void SftpSession::close() {
     conn_->control(id_, [](ChanOp& op) { op.closeRequested = true; });
 }

@@ -90,6 +90,7 @@ public:
     QFuture<void> ready() const { return ready_; }
     // Finished when the channel is gone.
     QFuture<std::optional<int>> closed() const { return done_; }
+    // Ends the session; requests not yet done fail with SSHErr.
     void close();
 
     QFuture<SftpAttrs> stat(std::string path);  // follows symbolic links
@@ -118,6 +119,9 @@ public:
 
     SftpSession(std::shared_ptr<Connection> conn, int id, QFuture<void> ready,
                 QFuture<std::optional<int>> done);
+    ~SftpSession(); // closes the session (requests still waiting fail)
+    SftpSession(const SftpSession&) = delete;
+    SftpSession& operator=(const SftpSession&) = delete;
 
 private:
     friend class Connection;

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "ssh/sftp_client.h"
+#include "ssh/ssh_client_x.h"
 #include "ssh_test_support.h"
 
 namespace corvane::ssh::test {
@@ -290,10 +292,28 @@ TEST_F(SftpTest, ClosingTheSessionFailsWhatIsLeftAndFreesTheChannel) {
     EXPECT_EQ(client->openChannelCount(), 0);
     SSHErr e = failureOf(sftp->stat(dir));
     EXPECT_EQ(e.type(), SSHErrType::connect);
-    // Shells and commands still run on the connection.
+    // The connection goes on: commands, and new sessions.
+    EXPECT_EQ(awaitFuture(SSHClientX::run(*client, "echo on", &context)), "on\n");
     sftp = openSftp(*client, {.context = &context});
     awaitFuture(sftp->ready());
     EXPECT_TRUE(awaitFuture(sftp->stat(dir)).isDir());
+}
+
+TEST_F(SftpTest, ALostConnectionFailsTheTransferAndWhatWaits) {
+    const std::string src = localPath("big.bin");
+    writeRandomFile(QString::fromStdString(src), 20 * 1024 * 1024);
+    awaitFuture(sftp->upload(src, dir + "/big.bin"), 120000);
+    SftpDownloadOptions d;
+    d.localPath = localPath("copy.bin");
+    bool dropped = false;
+    d.onChunk = [&](std::uint64_t, const QByteArray&) {
+        if (!std::exchange(dropped, true)) sshd->dropConnections();
+    };
+    QFuture<std::uint64_t> down = sftp->download(dir + "/big.bin", d);
+    QFuture<SftpAttrs> queued = sftp->stat(dir);
+    EXPECT_EQ(failureOf(down).type(), SSHErrType::connect);
+    EXPECT_EQ(failureOf(queued).type(), SSHErrType::connect);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(d.localPath)));
 }
 
 } // namespace
