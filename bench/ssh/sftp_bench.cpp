@@ -3,6 +3,7 @@
 // Run through sftp_vs_openssh.sh, which prints the ratios.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -55,6 +56,7 @@ struct SftpEnv {
             ::chown(remotePayload.c_str(), user.uid, user.uid) != 0)
             std::abort();
     }
+    ~SftpEnv() { QDir(QString::fromStdString(remoteDir)).removeRecursively(); }
     ConnectParams params() const {
         ConnectParams p;
         p.target.host = sshd.host();
@@ -77,9 +79,11 @@ struct SftpEnv {
     }
 };
 
+// Made on first use and removed at exit with its large files (every
+// connection is closed by then).
 SftpEnv& env() {
-    static SftpEnv* e = new SftpEnv(); // lives until exit; sshd is killed with the process
-    return *e;
+    static SftpEnv e;
+    return e;
 }
 
 template <class F> void ours(benchmark::State& state, F transfer) {
@@ -103,9 +107,9 @@ BENCHMARK(BM_SftpUpload_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 
 void BM_SftpDownload_Ours(benchmark::State& state) {
     SftpEnv& e = env();
-    const std::string local = e.dir.filePath("down_ours.bin").toStdString();
-    ours(state,
-         [&](SftpSession& s) { return s.download(e.remoteDir + "/payload.bin", {.localPath = local}); });
+    SftpDownloadOptions options;
+    options.localPath = e.dir.filePath("down_ours.bin").toStdString();
+    ours(state, [&](SftpSession& s) { return s.download(e.remoteDir + "/payload.bin", options); });
 }
 BENCHMARK(BM_SftpDownload_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

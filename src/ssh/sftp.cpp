@@ -40,8 +40,9 @@
 //   so that the round trips cost little on the way.
 //
 // On loopback (bench/ssh/sftp_vs_openssh.sh, 128 MiB, connecting included,
-// release build on a busy two-core machine) uploads took 0.3 and downloads
-// 0.6 of the time OpenSSH's sftp took, whether it used its own cipher or ours.
+// release build on a busy two-core machine) uploads took 0.3 to 0.65 and
+// downloads 0.4 to 0.6 of the time OpenSSH's sftp took, with its own cipher
+// or ours.
 namespace corvane::ssh {
 
 namespace {
