@@ -18,9 +18,9 @@
 // Threading: a libssh session and its channels may only be used from one
 // thread at a time. A connection logs in on a thread of its own (connecting
 // blocks); the logged-in session then moves to an event thread that drives
-// it and every channel on it (exec sessions, shells, forwards, and the
-// tunnels of jump chains), together with the sessions of up to 31 other
-// connections. The public API is thread-safe and never blocks: calls post work
+// it and every channel on it (exec sessions, shells, SFTP sessions, forwards,
+// and the tunnels of jump chains), together with the sessions of up to 31
+// other connections. The public API is thread-safe and never blocks: calls post work
 // to the owner, results come back as QFutures and stream chunks as callbacks.
 // Callbacks (and the finishing of the futures that belong to a channel) are
 // delivered through a context object, queued to its thread in the order they
