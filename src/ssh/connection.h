@@ -29,7 +29,8 @@
 //   login.cpp       transport, handshake, host key and authentication
 //   channels.cpp    the channel state machine and libssh's channel callbacks
 //   forwards.cpp    tunnels' sockets and local port listeners
-//   sftp.cpp        SFTP sessions and their requests
+//   sftp.cpp        SFTP sessions and their requests (sftp_state.h),
+//                   sftp_transfers.cpp their downloads and uploads
 // ssh_client.cpp holds the public API on top.
 namespace corvane::ssh {
 
