@@ -18,9 +18,9 @@
 // Threading: a libssh session and its channels may only be used from one
 // thread at a time. A connection logs in on a thread of its own (connecting
 // blocks); the logged-in session then moves to an event thread that drives
-// it and every channel on it (exec sessions, shells, forwards, and the
-// tunnels of jump chains), together with the sessions of up to 31 other
-// connections. The public API is thread-safe and never blocks: calls post work
+// it and every channel on it (exec sessions, shells, SFTP sessions, forwards,
+// and the tunnels of jump chains), together with the sessions of up to 31
+// other connections. The public API is thread-safe and never blocks: calls post work
 // to the owner, results come back as QFutures and stream chunks as callbacks.
 // Callbacks (and the finishing of the futures that belong to a channel) are
 // delivered through a context object, queued to its thread in the order they
@@ -30,6 +30,8 @@ namespace corvane::ssh {
 
 class Connection;
 class SSHChannel;
+class SftpSession;
+struct SftpOptions;
 
 // Receivers of one channel's events. Every member is optional.
 struct ChannelSinks {
@@ -48,7 +50,8 @@ struct ShellOptions {
     std::map<std::string, std::string> env;
 };
 
-// A channel on a connection: an exec session, a shell or a forward.
+// A channel on a connection: an exec session, a shell or a forward (SFTP
+// sessions, also channels, have an interface of their own: sftp_client.h).
 // Writes are queued in order and flushed by the owner as the remote window
 // allows. Safe to use from any thread; outlives its connection harmlessly.
 class SSHChannel : public std::enable_shared_from_this<SSHChannel> {
@@ -121,6 +124,7 @@ public:
     static std::string defaultKnownHostsPath();
 
 private:
+    friend std::shared_ptr<SftpSession> openSftp(SSHClient& client, SftpOptions options);
     explicit SSHClient(std::shared_ptr<Connection> conn);
     std::shared_ptr<Connection> conn_;
 };

@@ -1,0 +1,327 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+
+#include "ssh/sftp_state.h"
+
+// Downloads and uploads of whole files over an SFTP session: how they keep
+// the event thread free is told at the top of sftp.cpp.
+namespace corvane::ssh {
+
+namespace {
+
+constexpr std::uint32_t kReadBlock = 128 * 1024;
+constexpr std::size_t kInFlight = 16;
+constexpr std::size_t kWriteBlock = 255 * 1024 - 64;
+
+// Frees an open file's handle without asking the server (the session is
+// going away).
+void dropFile(sftp_file& f) {
+    if (!f) return;
+    ssh_string_free(f->handle);
+    std::free(f->name);
+    std::free(f);
+    f = nullptr;
+}
+
+// A name next to `path` for the upload's temporary copy: hidden, random,
+// within the 255 bytes a name may have.
+std::string temporaryName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (base.size() > 200) base.resize(200);
+    std::random_device rd;
+    char suffix[17];
+    std::snprintf(suffix, sizeof suffix, "%08x%08x", rd(), rd());
+    return dir + "." + base + ".part-" + suffix;
+}
+
+struct DownloadJob : SftpJob {
+    std::shared_ptr<QPromise<std::uint64_t>> promise = startedPromise<std::uint64_t>();
+    std::string remote;
+    SftpDownloadOptions options;
+
+    struct Read {
+        std::uint32_t id;
+        std::uint64_t offset;
+        std::uint32_t len;
+    };
+    sftp_file file = nullptr;
+    std::unique_ptr<QSaveFile> local;
+    std::optional<std::uint64_t> size;
+    std::uint64_t nextOffset = 0;
+    std::uint64_t done = 0;
+    bool eof = false;
+    std::deque<Read> pending;
+    std::deque<std::pair<std::uint64_t, std::uint32_t>> retries; // short answers asked again
+    std::chrono::steady_clock::time_point lastHeard;
+
+    void open(SftpState& st) {
+        file = st.blocking([&] { return sftp_open(st.sftp, remote.c_str(), O_RDONLY, 0); });
+        if (!file) st.failed("Opening", remote);
+        AttrsPtr attrs(st.blocking([&] { return sftp_fstat(file); }));
+        if (!attrs) st.failed("Reading the attributes of", remote);
+        if (attrs->flags & SSH_FILEXFER_ATTR_SIZE) size = attrs->size;
+        sftp_file_set_nonblocking(file);
+        if (!options.localPath.empty()) {
+            const QString path = QFile::decodeName(QByteArray::fromStdString(options.localPath));
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            local = std::make_unique<QSaveFile>(path);
+            if (!local->open(QIODevice::WriteOnly))
+                throw SftpErr(0, "Writing " + shown(options.localPath) +
+                                     " failed: " + local->errorString().toStdString());
+        }
+        lastHeard = std::chrono::steady_clock::now();
+    }
+
+    void request(SftpState& st) {
+        while (pending.size() < kInFlight && !eof) {
+            std::uint64_t offset;
+            std::uint32_t len;
+            if (!retries.empty()) {
+                std::tie(offset, len) = retries.front();
+                retries.pop_front();
+            } else if (!size || nextOffset < *size) {
+                offset = nextOffset;
+                len =
+                    size ? static_cast<std::uint32_t>(std::min<std::uint64_t>(kReadBlock, *size - nextOffset))
+                         : kReadBlock;
+                nextOffset += len;
+            } else {
+                break;
+            }
+            // libssh moves the file's offset back after a short answer:
+            // every request says where it reads.
+            sftp_seek64(file, offset);
+            const int id = sftp_async_read_begin(file, len);
+            if (id < 0) st.failed("Reading", remote);
+            pending.push_back({static_cast<std::uint32_t>(id), offset, len});
+        }
+    }
+
+    void collect(SftpState& st) {
+        std::size_t ready = st.completeReplies();
+        QByteArray buf;
+        while (ready > 0 && !pending.empty() && !eof) {
+            const Read r = pending.front();
+            buf.resize(r.len);
+            const int n = sftp_async_read(file, buf.data(), r.len, r.id);
+            if (n == SSH_AGAIN) break;
+            pending.pop_front();
+            ready--;
+            if (n < 0) st.failed("Reading", remote);
+            lastHeard = std::chrono::steady_clock::now();
+            if (n == 0) { // the file ended early (it shrank); later answers say so too
+                eof = true;
+                break;
+            }
+            const auto got = static_cast<std::uint32_t>(n);
+            if (got < r.len && size && r.offset + got < *size)
+                retries.emplace_back(r.offset + got, r.len - got);
+            QByteArray chunk = buf.left(static_cast<qsizetype>(got));
+            if (local) {
+                if (!local->seek(static_cast<qint64>(r.offset)) || local->write(chunk) != chunk.size())
+                    throw SftpErr(0, "Writing " + shown(options.localPath) +
+                                         " failed: " + local->errorString().toStdString());
+            }
+            done += got;
+            if (options.onChunk) {
+                auto fn = options.onChunk;
+                deliver(st.hasContext, st.context, [fn, offset = r.offset, chunk] { fn(offset, chunk); });
+            }
+            if (options.onProgress) {
+                auto fn = options.onProgress;
+                deliver(st.hasContext, st.context, [fn, d = done, s = size] { fn(d, s); });
+            }
+        }
+    }
+
+    bool step(SftpState& st) override {
+        if (!file) open(st);
+        if (promise->isCanceled()) {
+            cleanUp(st);
+            st.settle(promise, done);
+            return true;
+        }
+        collect(st);
+        if (!eof) request(st);
+        if (eof || (pending.empty() && retries.empty() && size && nextOffset >= *size)) {
+            drain(st);
+            const int rc = st.blocking([&] { return sftp_close(file); });
+            file = nullptr;
+            if (rc != SSH_OK) st.failed("Closing", remote);
+            if (local && !local->commit())
+                throw SftpErr(0, "Writing " + shown(options.localPath) +
+                                     " failed: " + local->errorString().toStdString());
+            st.settle(promise, done);
+            return true;
+        }
+        if (st.timeout.count() > 0 && std::chrono::steady_clock::now() - lastHeard > st.timeout) {
+            throw SftpErr(0, "Reading " + shown(remote) + " on " + st.label + " timed out after " +
+                                 std::to_string(st.timeout.count()) + " ms");
+        }
+        return false;
+    }
+
+    // Collects the answers still on their way, so that none is left for
+    // later requests to trip over.
+    void drain(SftpState& st) {
+        sftp_file_set_blocking(file);
+        QByteArray buf;
+        for (const Read& r : pending) {
+            buf.resize(r.len);
+            sftp_seek64(file, r.offset); // also forgets an end of file seen before
+            if (st.blocking([&] { return sftp_async_read(file, buf.data(), r.len, r.id); }) == SSH_ERROR)
+                break;
+        }
+        pending.clear();
+    }
+
+    void cleanUp(SftpState& st) override {
+        if (local) local->cancelWriting();
+        local.reset();
+        if (!file) return;
+        drain(st);
+        st.blocking([&] { return sftp_close(file); });
+        file = nullptr;
+    }
+    void fail(SftpState& st, std::exception_ptr err) override { st.settleError(promise, err); }
+    void drop(SftpState& st, std::exception_ptr err) override {
+        if (local) local->cancelWriting();
+        dropFile(file);
+        fail(st, err);
+    }
+};
+
+struct UploadJob : SftpJob {
+    std::shared_ptr<QPromise<std::uint64_t>> promise = startedPromise<std::uint64_t>();
+    std::string localPath;
+    std::string remote;
+    SftpUploadOptions options;
+
+    QFile source;
+    std::uint64_t size = 0;
+    std::uint64_t done = 0;
+    std::string temp;
+    sftp_file file = nullptr;
+    bool opened = false;
+    QByteArray block;
+
+    void open(SftpState& st) {
+        source.setFileName(QFile::decodeName(QByteArray::fromStdString(localPath)));
+        if (!source.open(QIODevice::ReadOnly))
+            throw SftpErr(0,
+                          "Reading " + shown(localPath) + " failed: " + source.errorString().toStdString());
+        size = static_cast<std::uint64_t>(source.size());
+        std::optional<std::uint32_t> keepMode;
+        {
+            AttrsPtr existing(st.blocking([&] { return sftp_stat(st.sftp, remote.c_str()); }));
+            if (existing && (existing->flags & SSH_FILEXFER_ATTR_PERMISSIONS))
+                keepMode = existing->permissions & 07777;
+        }
+        temp = temporaryName(remote);
+        file = st.blocking([&] {
+            return sftp_open(st.sftp, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL,
+                             keepMode.value_or(options.mode));
+        });
+        if (!file) st.failed("Creating", temp);
+        opened = true;
+        // The server's umask applies to a new file; an existing one keeps its mode.
+        if (keepMode && st.blocking([&] { return sftp_chmod(st.sftp, temp.c_str(), *keepMode); }) != SSH_OK)
+            st.failed("Changing the permissions of", temp);
+    }
+
+    bool step(SftpState& st) override {
+        if (!opened) open(st);
+        if (promise->isCanceled()) {
+            cleanUp(st);
+            st.settle(promise, done);
+            return true;
+        }
+        block.resize(static_cast<qsizetype>(kWriteBlock));
+        const qint64 n = source.read(block.data(), block.size());
+        if (n < 0)
+            throw SftpErr(0,
+                          "Reading " + shown(localPath) + " failed: " + source.errorString().toStdString());
+        if (n == 0) {
+            const int rc = st.blocking([&] { return sftp_close(file); });
+            file = nullptr;
+            if (rc != SSH_OK) st.failed("Closing", temp);
+            replace(st);
+            temp.clear();
+            st.settle(promise, done);
+            return true;
+        }
+        const auto written =
+            st.blocking([&] { return sftp_write(file, block.constData(), static_cast<size_t>(n)); });
+        if (written != n) st.failed("Writing", temp);
+        done += static_cast<std::uint64_t>(n);
+        if (options.onProgress) {
+            auto fn = options.onProgress;
+            deliver(st.hasContext, st.context, [fn, d = done, s = size] { fn(d, s); });
+        }
+        st.again();
+        return false;
+    }
+
+    // SFTP version 3 (all libssh 0.10 speaks) renames only onto a free name,
+    // and libssh 0.10 cannot send OpenSSH's POSIX rename: an existing file
+    // is removed first. For that one round trip the name is free; it never
+    // holds a partial copy.
+    void replace(SftpState& st) {
+        auto rename = [&] {
+            return st.blocking([&] { return sftp_rename(st.sftp, temp.c_str(), remote.c_str()); });
+        };
+        if (rename() == SSH_OK) return;
+        if (st.blocking([&] { return sftp_unlink(st.sftp, remote.c_str()); }) != SSH_OK || rename() != SSH_OK)
+            st.failed("Renaming " + shown(temp) + " to", remote);
+    }
+
+    void cleanUp(SftpState& st) override {
+        if (file) {
+            st.blocking([&] { return sftp_close(file); });
+            file = nullptr;
+        }
+        if (!temp.empty()) {
+            st.blocking([&] { return sftp_unlink(st.sftp, temp.c_str()); });
+            temp.clear();
+        }
+    }
+    void fail(SftpState& st, std::exception_ptr err) override { st.settleError(promise, err); }
+    void drop(SftpState& st, std::exception_ptr err) override {
+        dropFile(file);
+        fail(st, err);
+    }
+};
+
+} // namespace
+
+QFuture<std::uint64_t> SftpSession::download(std::string remotePath, SftpDownloadOptions options) {
+    auto job = std::make_unique<DownloadJob>();
+    job->remote = std::move(remotePath);
+    job->options = std::move(options);
+    auto future = job->promise->future();
+    conn_->addSftpJob(id_, std::move(job), hasContext_, context_);
+    return future;
+}
+
+QFuture<std::uint64_t> SftpSession::upload(std::string localPath, std::string remotePath,
+                                           SftpUploadOptions options) {
+    auto job = std::make_unique<UploadJob>();
+    job->localPath = std::move(localPath);
+    job->remote = std::move(remotePath);
+    job->options = std::move(options);
+    auto future = job->promise->future();
+    conn_->addSftpJob(id_, std::move(job), hasContext_, context_);
+    return future;
+}
+
+} // namespace corvane::ssh
