@@ -1,10 +1,11 @@
-// The terminal view while a program floods it: 100 MB of text (CORVANE_TERM_BENCH_MB)
-// fed to a bare emulator in 64 KiB chunks, one chunk per event-loop turn, as
-// an SSH channel's reads would arrive, with the view on screen. Prints the
-// frame intervals (goal: 95th percentile under 16 ms, so input stays
-// responsive), the rows painted, the
-// feeding throughput and the resident memory before and after (bounded by
-// the scrollback, not by what went through). Run under Xvfb:
+// The terminal view while a program floods it: 100 MB of text
+// (CORVANE_TERM_BENCH_MB) fed to a bare emulator in 64 KiB chunks, one chunk
+// per event-loop turn, as an SSH channel's reads would arrive, with the view
+// on screen at 1280x800. Prints the frame intervals (goal: 95th percentile
+// under 16 ms, so input stays responsive), the rows painted, the feeding
+// throughput and the resident memory before and after (bounded by the
+// scrollback, not by what went through). Build the release preset and run
+// it under Xvfb:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bench/bench_terminal_view
 #include "ui/terminal/terminal_source.h"
 #include "ui/terminal/terminal_view.h"
