@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickWindow>
+#include <QTest>
+#include <QTouchEvent>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -401,6 +403,43 @@ TEST_F(TerminalViewTest, InputMethodCommitsTextAndShowsThePreedit) {
     const QRectF cursor = static_cast<QQuickItem*>(view_)->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
     EXPECT_NEAR(cursor.x(), 2 * view_->cellWidth(), 0.01);
     EXPECT_NEAR(cursor.height(), view_->cellHeight(), 0.01);
+}
+
+TEST_F(TerminalViewTest, TouchDragScrollsUpAndDownAndSelectsSideways) {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    const auto touch = [&](QEvent::Type type, QEventPoint::State state, QPointF at) {
+        QTouchEvent e(type, device, Qt::NoModifier, {QEventPoint(1, state, at, at)});
+        QCoreApplication::sendEvent(view_, &e);
+    };
+    const auto drag = [&](QPointF from, QPointF to) {
+        touch(QEvent::TouchBegin, QEventPoint::State::Pressed, from);
+        touch(QEvent::TouchUpdate, QEventPoint::State::Updated, (from + to) / 2);
+        touch(QEvent::TouchUpdate, QEventPoint::State::Updated, to);
+        touch(QEvent::TouchEnd, QEventPoint::State::Released, to);
+    };
+    for (int i = 0; i < 60; ++i)
+        source_->feed("line " + std::to_string(i) + "\r\n");
+    frame();
+    const qreal ch = view_->cellHeight();
+    // Down by four rows: four rows further back, nothing selected.
+    drag(centre(5, 2), centre(5, 2) + QPointF(0, 4 * ch));
+    EXPECT_EQ(view_->scrollOffset(), 4);
+    EXPECT_FALSE(view_->hasSelection());
+    // Sideways: selects from where the finger went down, the view stays.
+    drag(centre(2, 0), centre(2, 6));
+    EXPECT_EQ(view_->scrollOffset(), 4);
+    // Screen row 2, four rows back: the 43rd line of 60.
+    EXPECT_EQ(view_->selectedText(), QString("line 42"));
+    // A tap drops the selection.
+    touch(QEvent::TouchBegin, QEventPoint::State::Pressed, centre(1, 1));
+    touch(QEvent::TouchEnd, QEventPoint::State::Released, centre(1, 1));
+    EXPECT_FALSE(view_->hasSelection());
+    // Nothing to scroll on the alternate screen: a downward drag selects.
+    source_->feed("\x1b[?1049h\x1b[Hfull screen\r\nsecond");
+    frame();
+    drag(centre(0, 0), centre(1, 5));
+    EXPECT_EQ(view_->scrollOffset(), 0);
+    EXPECT_EQ(view_->selectedText(), QString("full screen\nsecond"));
 }
 
 } // namespace
