@@ -54,6 +54,8 @@ TerminalFonts TerminalFonts::make(const QString& family, qreal pixelSize, qreal 
     out.cellWidth = std::max<qreal>(1, fm.horizontalAdvance(QLatin1Char('M')));
     out.cellHeight = std::max<qreal>(1, std::ceil(fm.lineSpacing() * dpr - 0.01) / dpr);
     out.baseline = snap(fm.ascent() + std::max<qreal>(0, out.cellHeight - fm.height()) / 2, dpr);
+    out.ascent = fm.ascent();
+    out.glyphHeight = std::max<qreal>(1, fm.ascent() + fm.descent());
     out.underlinePos = std::max<qreal>(1, fm.underlinePos());
     out.strikePos = fm.strikeOutPos();
     out.lineWidth = std::max<qreal>(1 / dpr, snap(fm.lineWidth(), dpr));
@@ -213,6 +215,17 @@ void paintTerminalRow(QPainter& p, const term::Line& line, const TerminalFonts& 
             // the middle of its two cells.
             const qreal advance = QFontMetricsF(face).horizontalAdvance(glyph);
             if (advance < 2 * cw) x += (2 * cw - advance) / 2;
+        }
+        if (cell.ch >= 0x2500 && cell.ch <= 0x259f) {
+            // Box-drawing and block characters span the font's height, a
+            // little less than the cell's: stretched to the cell, frames and
+            // bars meet the rows above and below without a seam.
+            p.save();
+            p.translate(x, 0);
+            p.scale(1, ch / fonts.glyphHeight);
+            p.drawText(QPointF(0, fonts.ascent), glyph);
+            p.restore();
+            continue;
         }
         p.drawText(QPointF(x, fonts.baseline), glyph);
     }

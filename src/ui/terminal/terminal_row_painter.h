@@ -23,6 +23,8 @@ struct TerminalFonts {
     qreal cellWidth = 8;
     qreal cellHeight = 16; // whole device pixels, so rows meet without seams
     qreal baseline = 12;
+    qreal ascent = 12;
+    qreal glyphHeight = 15; // ascent + descent
     qreal underlinePos = 1;
     qreal strikePos = 4;
     qreal lineWidth = 1;

@@ -111,6 +111,11 @@ std::string monitorScreen(int cols, int rows) {
     s += sgr("2") + "faint " + sgr("0") + sgr("3") + "italic " + sgr("0") + sgr("4") + "underline" +
          sgr("0") + " " + sgr("9") + "struck" + sgr("0") + " " + sgr("1;4;33") + "bold" + sgr("0") + " " +
          "\u4e2d\u6587 e\u0301 " + sgr("38;2;255;128;0") + "truecolor" + sgr("0") + "\r\n";
+    // A frame of box-drawing characters and block elements.
+    s += "\u250c\u2500\u2500\u2500\u2500\u2500\u2500\u252c\u2500\u2500\u2510\r\n";
+    s += "\u2502 box  \u2502\u2588\u2593\u2502\r\n";
+    s += "\u2502\x1b[44m      \x1b[0m\u2502\u2592\u2591\u2502\r\n";
+    s += "\u2514\u2500\u2500\u2500\u2500\u2500\u2500\u2534\u2500\u2500\u2518\r\n";
     // The function-key bar on the last row.
     s += "\x1b[" + std::to_string(rows) + ";1H";
     const char* keys[][2] = {{"F1", "Help  "}, {"F2", "Setup "}, {"F3", "Search"}, {"F4", "Filter"},
