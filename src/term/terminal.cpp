@@ -134,6 +134,21 @@ void Terminal::Impl::splitWideAt(Line& line, int col) {
     }
 }
 
+void Terminal::Impl::repairWide(Line& line) {
+    Cell* cells = line.cells.data();
+    for (int i = 0; i < cols; ++i) {
+        const bool head = cells[i].width == 2;
+        const bool tail = cells[i].ch == Cell::wideTail;
+        if (head && (i + 1 >= cols || cells[i + 1].ch != Cell::wideTail)) {
+            cells[i].ch = 0;
+            cells[i].width = 1;
+        } else if (tail && (i == 0 || cells[i - 1].width != 2)) {
+            cells[i].ch = 0;
+            cells[i].width = 1;
+        }
+    }
+}
+
 void Terminal::Impl::setCombining(Line& line, Cell& cell, std::uint8_t oldIndex, const std::uint32_t* marks) {
     std::u32string text;
     for (int i = 0; marks[i] && i < VTERM_MAX_CHARS_PER_CELL; ++i)
@@ -232,14 +247,7 @@ int Terminal::Impl::scrollrect(VTermRect rect, int downward, int rightward) {
                 std::move_backward(first, last - n, last);
                 std::fill(first, first + n, fill);
             }
-            if (rect.start_col > 0) splitWideAt(line, rect.start_col - 1);
-            if (line.cells[static_cast<std::size_t>(rect.start_col)].ch == Cell::wideTail)
-                line.cells[static_cast<std::size_t>(rect.start_col)] = fill;
-            if (rect.end_col < cols &&
-                line.cells[static_cast<std::size_t>(rect.end_col)].ch == Cell::wideTail)
-                line.cells[static_cast<std::size_t>(rect.end_col)] = fill;
-            if (line.cells[static_cast<std::size_t>(rect.end_col) - 1].width == 2)
-                line.cells[static_cast<std::size_t>(rect.end_col) - 1] = fill;
+            repairWide(line);
             damageRow(r);
         }
         if (downward == 0) return 1;
@@ -260,6 +268,7 @@ int Terminal::Impl::scrollrect(VTermRect rect, int downward, int rightward) {
             } else {
                 std::fill(to.cells.begin() + rect.start_col, to.cells.begin() + rect.end_col, fill);
             }
+            repairWide(to);
             damageRow(dst);
         }
         return 1;
@@ -505,7 +514,7 @@ void Terminal::writeLine(std::string_view text) {
 
 void Terminal::clear() {
     static constexpr std::string_view homeAndErase = "\x1b[H\x1b[2J";
-    vterm_input_write(d_->vt, homeAndErase.data(), homeAndErase.size());
+    d_->write(homeAndErase);
     d_->scrollback.clear();
     d_->glyphRow = Impl::noGlyph;
     d_->damageAll();

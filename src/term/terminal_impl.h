@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "term/csi_guard.h"
 #include "term/scrollback.h"
 #include "term/terminal.h"
 #include "term/utf8_validator.h"
@@ -53,6 +54,9 @@ struct Terminal::Impl {
     void damageAll() { damageEverything = true; }
     // A wide character loses one half: the other half becomes a blank.
     void splitWideAt(Line& line, int col);
+    // After cells moved in part of a row: halves cut from their other half
+    // become blanks.
+    void repairWide(Line& line);
     void setCombining(Line& line, Cell& cell, std::uint8_t oldIndex, const std::uint32_t* marks);
     void resizeBuffer(ScreenRows& buf, int newCols, int newRows, int dropTop);
 
@@ -92,7 +96,10 @@ struct Terminal::Impl {
     Scrollback scrollback;
     Utf8Validator utf8;
     std::string heldUtf8; // a character begun at the end of the last feed()
+    CsiGuard csiGuard;
+    std::string guardScratch;
     void write(std::string_view bytes) {
+        bytes = csiGuard.filter(bytes, guardScratch);
         if (!bytes.empty()) vterm_input_write(vt, bytes.data(), bytes.size());
     }
 
