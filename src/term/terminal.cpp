@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "term/terminal_impl.h"
 
@@ -530,7 +531,26 @@ int Terminal::rows() const {
 void Terminal::resize(int cols, int rows) {
     cols = clampSize(cols);
     rows = clampSize(rows);
+    const bool shrinks = cols < d_->cols || rows < d_->rows;
     if (cols != d_->cols || rows != d_->rows) vterm_set_size(d_->vt, rows, cols);
+    // libvterm 0.1.4 keeps scroll margins that no longer fit after a
+    // shrink and then scrolls with a negative length (memory corruption).
+    // The margins go back to the whole screen, as a resize does in xterm;
+    // programs set their own again when they redraw for the new size.
+    if (shrinks) {
+        VTermPos pos;
+        vterm_state_get_cursorpos(d_->state, &pos);
+        std::string reset = "\x1b[r";
+        // DECSLRM (CSI s) only while left/right margin mode is on; otherwise
+        // CSI s would save the cursor.
+        const std::string mode = d_->capture([&] {
+            static constexpr std::string_view query = "\x1b[?69$p";
+            d_->write(query);
+        });
+        if (mode.find("?69;1$y") != std::string::npos) reset += "\x1b[s";
+        reset += "\x1b[" + std::to_string(pos.row + 1) + ";" + std::to_string(pos.col + 1) + "H";
+        d_->write(reset);
+    }
     if (onResize) onResize(d_->cols, d_->rows);
 }
 

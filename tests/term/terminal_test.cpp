@@ -137,6 +137,17 @@ TEST(Terminal, ResizeCutsAndPadsKeepingCursorOnScreen) {
     EXPECT_EQ(t.takeDamage().all, true);
 }
 
+TEST(Terminal, ShrinkingResetsScrollMarginsAndKeepsCursor) {
+    Terminal t(10, 8);
+    t.feed("\x1b[?69h\x1b[3;7s\x1b[4;8r\x1b[2;3H");
+    t.resize(5, 3);
+    EXPECT_EQ(t.cursor().row, 1);
+    EXPECT_EQ(t.cursor().col, 2);
+    // Margins cover the new screen: a scroll moves all three rows.
+    t.feed("\x1b[Ha\r\nb\r\nc\x1b[S");
+    EXPECT_EQ(screen(t), "b|c|");
+}
+
 TEST(Terminal, DamageNamesChangedRowsOnly) {
     Terminal t(10, 4);
     t.takeDamage();
