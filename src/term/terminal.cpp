@@ -74,8 +74,8 @@ Terminal::Impl::Impl(Terminal& owner, int c, int r, int sb)
     : q(owner), cols(clampSize(c)), rows(clampSize(r)), scrollback(sb) {
     Line empty;
     empty.cells.assign(static_cast<std::size_t>(cols), Cell{});
-    mainLines.lines.assign(static_cast<std::size_t>(rows), empty);
-    altLines.lines = mainLines.lines;
+    mainLines.assign(std::vector<Line>(static_cast<std::size_t>(rows), empty));
+    altLines.assign(mainLines.lines);
     damageRows.assign(static_cast<std::size_t>(rows), 0);
 
     vt = vterm_new(rows, cols);
@@ -447,6 +447,7 @@ void Terminal::Impl::resizeBuffer(ScreenRows& screen, int newCols, int newRows, 
     Line empty;
     empty.cells.assign(static_cast<std::size_t>(newCols), fill);
     buf.resize(static_cast<std::size_t>(newRows), empty);
+    screen.count = newRows;
 }
 
 int Terminal::Impl::resize(int newRows, int newCols, VTermPos* delta) {

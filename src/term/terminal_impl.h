@@ -22,10 +22,16 @@ namespace corvane::term {
 struct ScreenRows {
     std::vector<Line> lines;
     int base = 0;
+    int count = 0; // lines.size(), kept at hand for every glyph
     Line& operator[](int row) {
         int i = base + row;
-        if (i >= static_cast<int>(lines.size())) i -= static_cast<int>(lines.size());
+        if (i >= count) i -= count;
         return lines[static_cast<std::size_t>(i)];
+    }
+    void assign(std::vector<Line> rows) {
+        lines = std::move(rows);
+        base = 0;
+        count = static_cast<int>(lines.size());
     }
     // Row 0 first again, for changes of size.
     void linearize() {
@@ -63,7 +69,8 @@ struct Terminal::Impl {
     // ---- libvterm state callbacks ----
     static const VTermStateCallbacks callbacks;
     static Impl* self(void* user);
-    int putglyph(VTermGlyphInfo* info, VTermPos pos);
+    // Inlined into its trampoline: it runs once per character of output.
+    [[gnu::always_inline]] inline int putglyph(VTermGlyphInfo* info, VTermPos pos);
     int movecursor(VTermPos pos, VTermPos oldpos, int visible);
     int scrollrect(VTermRect rect, int downward, int rightward);
     int erase(VTermRect rect);
