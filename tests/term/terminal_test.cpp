@@ -83,6 +83,37 @@ TEST(Terminal, ScrollbackKeepsRowsUpToItsLimit) {
     EXPECT_EQ(t.line(-1).cells[0].ch, U'6');
 }
 
+TEST(Terminal, ScrollbackRingKeepsOrderAcrossLimitChanges) {
+    Terminal t(5, 1, 3);
+    auto lines = [&] {
+        std::string out;
+        for (int row = -t.scrollbackSize(); row < 0; ++row)
+            out += t.text({row, 0}, {row, 5}) + ",";
+        return out;
+    };
+    for (int i = 0; i < 8; ++i)
+        t.feed(std::to_string(i) + "\r\n"); // the ring wraps round
+    EXPECT_EQ(lines(), "5,6,7,");
+    t.setScrollbackLimit(5);
+    for (int i = 8; i < 10; ++i)
+        t.feed(std::to_string(i) + "\r\n");
+    EXPECT_EQ(lines(), "5,6,7,8,9,");
+    t.feed("a\r\nb\r\n");
+    EXPECT_EQ(lines(), "7,8,9,a,b,");
+    t.setScrollbackLimit(0);
+    t.feed("c\r\n");
+    EXPECT_EQ(lines(), "");
+}
+
+TEST(Terminal, CombiningMarksOfOverwrittenCellsDoNotPileUp) {
+    Terminal t(4, 1);
+    for (int i = 0; i < 300; ++i)
+        t.feed("\re\xcc\x81\rx");
+    t.feed("\re\xcc\x81");
+    EXPECT_LE(t.line(0).combining.size(), 255u);
+    EXPECT_EQ(screen(t), "e\xcc\x81");
+}
+
 TEST(Terminal, WrappedRowsJoinInTextAndLogicalLines) {
     Terminal t(4, 4);
     t.feed("abcdefghij\r\nxy");
