@@ -77,6 +77,7 @@ Terminal::Impl::Impl(Terminal& owner, int c, int r, int sb)
     mainLines.assign(std::vector<Line>(static_cast<std::size_t>(rows), empty));
     altLines.assign(mainLines.lines);
     damageRows.assign(static_cast<std::size_t>(rows), 0);
+    outside = empty;
 
     vt = vterm_new(rows, cols);
     vterm_set_utf8(vt, 1);
@@ -462,6 +463,7 @@ int Terminal::Impl::resize(int newRows, int newCols, VTermPos* delta) {
     resizeBuffer(altLines, newCols, newRows, alt ? dropTop : 0);
     cols = newCols;
     rows = newRows;
+    outside.cells.assign(static_cast<std::size_t>(cols), Cell{});
     if (delta) delta->row -= dropTop;
     damageRows.assign(static_cast<std::size_t>(rows), 1);
     damageAll();
@@ -566,9 +568,8 @@ void Terminal::setScrollbackLimit(int rows) {
 }
 
 const Line& Terminal::line(int row) const {
-    static const Line none;
     const Line* l = d_->anyLine(row);
-    return l ? *l : none;
+    return l ? *l : d_->outside;
 }
 
 Cursor Terminal::cursor() const {

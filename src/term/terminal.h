@@ -155,7 +155,7 @@ public:
     void setScrollbackLimit(int rows);
 
     // ---- reading the buffer --------------------------------------------------
-    // row in [-scrollbackSize(), rows()).
+    // row in [-scrollbackSize(), rows()); rows outside read as blanks.
     const Line& line(int row) const;
     Cursor cursor() const;
     Damage takeDamage();

@@ -110,7 +110,8 @@ struct Terminal::Impl {
         if (!bytes.empty()) vterm_input_write(vt, bytes.data(), bytes.size());
     }
 
-    Cell pen; // the attributes new glyphs and erased cells take
+    Cell pen;     // the attributes new glyphs and erased cells take
+    Line outside; // what line() gives for a row outside the buffer: blanks
 
     // Auto-wrap: libvterm moves to the next row only when more text comes
     // and says nothing about it. A glyph at column 0 of the row below the
