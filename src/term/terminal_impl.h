@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "term/csi_guard.h"
+#include "term/input_guard.h"
 #include "term/scrollback.h"
 #include "term/terminal.h"
 #include "term/utf8_validator.h"
@@ -103,10 +103,10 @@ struct Terminal::Impl {
     Scrollback scrollback;
     Utf8Validator utf8;
     std::string heldUtf8; // a character begun at the end of the last feed()
-    CsiGuard csiGuard;
+    InputGuard inputGuard;
     std::string guardScratch;
     void write(std::string_view bytes) {
-        bytes = csiGuard.filter(bytes, guardScratch);
+        bytes = inputGuard.filter(bytes, guardScratch);
         if (!bytes.empty()) vterm_input_write(vt, bytes.data(), bytes.size());
     }
 
