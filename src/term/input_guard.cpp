@@ -42,6 +42,13 @@ std::string_view InputGuard::filter(std::string_view in, std::string& scratch) {
         } else {
             switch (state_) {
             case State::escape:
+                // C0 controls run without ending the sequence, and
+                // intermediates may come before its final byte.
+                if (b == can || b == sub) {
+                    state_ = State::text;
+                } else if (b < 0x30 || b == 0x7F) {
+                    break;
+                }
                 separators_ = 0;
                 state_ = b == '[' ? State::csi : b == ']' || b == 'P' ? State::string : State::text;
                 if (state_ == State::string) {

@@ -20,7 +20,8 @@ namespace corvane::term {
 //
 // The guard only follows where sequences start and end: ESC '[' up to a
 // final byte, ESC ']' or ESC 'P' up to BEL or ESC '\', CAN and SUB
-// cancelling; libvterm interprets all of it. It counts no fewer separators
+// cancelling, C0 controls and intermediates (ESC LF '[' is a CSI too)
+// leaving a sequence open; libvterm interprets all of it. It counts no fewer separators
 // than libvterm does, so nothing it lets through can overrun. State carries
 // across calls.
 class InputGuard {

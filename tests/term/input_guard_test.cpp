@@ -34,6 +34,11 @@ TEST(InputGuard, PassesWhatLibvtermCanTake) {
         {"osc is not counted",
          {"\x1b]8;;" + repeat(";", 20) + "\x07"},
          "\x1b]8;;" + repeat(";", 20) + "\x07"},
+        {"controls inside the escape",
+         {"\x1b\n\r[" + repeat("1;", 16) + "m"},
+         "\x1b\n\r[" + repeat("1;", 15) + "1m"},
+        {"intermediate before bracket", {"\x1b [" + repeat(";", 16) + "m"}, "\x1b [" + repeat(";", 15) + "m"},
+        {"cancelled escape", {"\x1b\x18[" + repeat(";", 16) + "m"}, "\x1b\x18[" + repeat(";", 16) + "m"},
         {"string held until its end",
          {"a\x1b]2;ti", "tle\x07"
                         "b"},
