@@ -9,6 +9,8 @@ namespace {
 constexpr char esc = 0x1B;
 constexpr unsigned char bel = 0x07, can = 0x18, sub = 0x1A;
 constexpr std::size_t none = std::string_view::npos;
+// An escape still open after this many bytes goes through as it comes.
+constexpr std::size_t maxHeldEscape = 16;
 
 } // namespace
 
@@ -43,12 +45,13 @@ std::string_view InputGuard::filter(std::string_view in, std::string& scratch) {
             switch (state_) {
             case State::escape:
                 // C0 controls run without ending the sequence, and
-                // intermediates may come before its final byte.
+                // intermediates may come before its final byte; libvterm
+                // passes over bytes beyond ASCII here too.
                 if (b == can || b == sub) {
                     state_ = State::text;
-                } else if (b < 0x30 || b == 0x7F) {
                     break;
                 }
+                if (b < 0x30 || b > 0x7E) break;
                 separators_ = 0;
                 state_ = b == '[' ? State::csi : b == ']' || b == 'P' ? State::string : State::text;
                 if (state_ == State::string) {
@@ -95,8 +98,9 @@ std::string_view InputGuard::filter(std::string_view in, std::string& scratch) {
     }
 
     // Hold back an unfinished string, or a last ESC that may begin one.
+    auto outSizeNow = [&] { return copying ? scratch.size() : in.size(); };
     std::size_t holdFrom = none;
-    if (state_ == State::escape) holdFrom = escAt;
+    if (state_ == State::escape && outSizeNow() - escAt <= maxHeldEscape) holdFrom = escAt;
     if ((state_ == State::string || state_ == State::stringEscape) && holding_) holdFrom = stringAt;
     if (holdFrom != none) {
         const std::size_t outSize = copying ? scratch.size() : in.size();

@@ -38,6 +38,12 @@ TEST(InputGuard, PassesWhatLibvtermCanTake) {
          {"\x1b\n\r[" + repeat("1;", 16) + "m"},
          "\x1b\n\r[" + repeat("1;", 15) + "1m"},
         {"intermediate before bracket", {"\x1b [" + repeat(";", 16) + "m"}, "\x1b [" + repeat(";", 15) + "m"},
+        {"bytes beyond ascii inside the escape",
+         {"\x1b\xef\xbf\xbd\x04[" + repeat(";", 16) + "m"},
+         "\x1b\xef\xbf\xbd\x04[" + repeat(";", 15) + "m"},
+        {"long open escape is not held",
+         {"\x1b" + repeat("\xc3\xa9", 20), "x"},
+         "\x1b" + repeat("\xc3\xa9", 20) + "x"},
         {"cancelled escape", {"\x1b\x18[" + repeat(";", 16) + "m"}, "\x1b\x18[" + repeat(";", 16) + "m"},
         {"string held until its end",
          {"a\x1b]2;ti", "tle\x07"
