@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "term/terminal_impl.h"
 
@@ -73,9 +74,10 @@ Terminal::Impl::Impl(Terminal& owner, int c, int r, int sb)
     : q(owner), cols(clampSize(c)), rows(clampSize(r)), scrollback(sb) {
     Line empty;
     empty.cells.assign(static_cast<std::size_t>(cols), Cell{});
-    mainLines.lines.assign(static_cast<std::size_t>(rows), empty);
-    altLines.lines = mainLines.lines;
+    mainLines.assign(std::vector<Line>(static_cast<std::size_t>(rows), empty));
+    altLines.assign(mainLines.lines);
     damageRows.assign(static_cast<std::size_t>(rows), 0);
+    outside = empty;
 
     vt = vterm_new(rows, cols);
     vterm_set_utf8(vt, 1);
@@ -131,6 +133,21 @@ void Terminal::Impl::splitWideAt(Line& line, int col) {
         b.ch = 0;
         b.width = 1;
         cells[col + 1] = b;
+    }
+}
+
+void Terminal::Impl::repairWide(Line& line) {
+    Cell* cells = line.cells.data();
+    for (int i = 0; i < cols; ++i) {
+        const bool head = cells[i].width == 2;
+        const bool tail = cells[i].ch == Cell::wideTail;
+        if (head && (i + 1 >= cols || cells[i + 1].ch != Cell::wideTail)) {
+            cells[i].ch = 0;
+            cells[i].width = 1;
+        } else if (tail && (i == 0 || cells[i - 1].width != 2)) {
+            cells[i].ch = 0;
+            cells[i].width = 1;
+        }
     }
 }
 
@@ -232,14 +249,7 @@ int Terminal::Impl::scrollrect(VTermRect rect, int downward, int rightward) {
                 std::move_backward(first, last - n, last);
                 std::fill(first, first + n, fill);
             }
-            if (rect.start_col > 0) splitWideAt(line, rect.start_col - 1);
-            if (line.cells[static_cast<std::size_t>(rect.start_col)].ch == Cell::wideTail)
-                line.cells[static_cast<std::size_t>(rect.start_col)] = fill;
-            if (rect.end_col < cols &&
-                line.cells[static_cast<std::size_t>(rect.end_col)].ch == Cell::wideTail)
-                line.cells[static_cast<std::size_t>(rect.end_col)] = fill;
-            if (line.cells[static_cast<std::size_t>(rect.end_col) - 1].width == 2)
-                line.cells[static_cast<std::size_t>(rect.end_col) - 1] = fill;
+            repairWide(line);
             damageRow(r);
         }
         if (downward == 0) return 1;
@@ -260,6 +270,7 @@ int Terminal::Impl::scrollrect(VTermRect rect, int downward, int rightward) {
             } else {
                 std::fill(to.cells.begin() + rect.start_col, to.cells.begin() + rect.end_col, fill);
             }
+            repairWide(to);
             damageRow(dst);
         }
         return 1;
@@ -437,6 +448,7 @@ void Terminal::Impl::resizeBuffer(ScreenRows& screen, int newCols, int newRows, 
     Line empty;
     empty.cells.assign(static_cast<std::size_t>(newCols), fill);
     buf.resize(static_cast<std::size_t>(newRows), empty);
+    screen.count = newRows;
 }
 
 int Terminal::Impl::resize(int newRows, int newCols, VTermPos* delta) {
@@ -451,6 +463,7 @@ int Terminal::Impl::resize(int newRows, int newCols, VTermPos* delta) {
     resizeBuffer(altLines, newCols, newRows, alt ? dropTop : 0);
     cols = newCols;
     rows = newRows;
+    outside.cells.assign(static_cast<std::size_t>(cols), Cell{});
     if (delta) delta->row -= dropTop;
     damageRows.assign(static_cast<std::size_t>(rows), 1);
     damageAll();
@@ -505,7 +518,7 @@ void Terminal::writeLine(std::string_view text) {
 
 void Terminal::clear() {
     static constexpr std::string_view homeAndErase = "\x1b[H\x1b[2J";
-    vterm_input_write(d_->vt, homeAndErase.data(), homeAndErase.size());
+    d_->write(homeAndErase);
     d_->scrollback.clear();
     d_->glyphRow = Impl::noGlyph;
     d_->damageAll();
@@ -521,7 +534,26 @@ int Terminal::rows() const {
 void Terminal::resize(int cols, int rows) {
     cols = clampSize(cols);
     rows = clampSize(rows);
+    const bool shrinks = cols < d_->cols || rows < d_->rows;
     if (cols != d_->cols || rows != d_->rows) vterm_set_size(d_->vt, rows, cols);
+    // libvterm 0.1.4 keeps scroll margins that no longer fit after a
+    // shrink and then scrolls with a negative length (memory corruption).
+    // The margins go back to the whole screen, as a resize does in xterm;
+    // programs set their own again when they redraw for the new size.
+    if (shrinks) {
+        VTermPos pos;
+        vterm_state_get_cursorpos(d_->state, &pos);
+        std::string reset = "\x1b[r";
+        // DECSLRM (CSI s) only while left/right margin mode is on; otherwise
+        // CSI s would save the cursor.
+        const std::string mode = d_->capture([&] {
+            static constexpr std::string_view query = "\x1b[?69$p";
+            d_->write(query);
+        });
+        if (mode.find("?69;1$y") != std::string::npos) reset += "\x1b[s";
+        reset += "\x1b[" + std::to_string(pos.row + 1) + ";" + std::to_string(pos.col + 1) + "H";
+        d_->write(reset);
+    }
     if (onResize) onResize(d_->cols, d_->rows);
 }
 
@@ -536,9 +568,8 @@ void Terminal::setScrollbackLimit(int rows) {
 }
 
 const Line& Terminal::line(int row) const {
-    static const Line none;
     const Line* l = d_->anyLine(row);
-    return l ? *l : none;
+    return l ? *l : d_->outside;
 }
 
 Cursor Terminal::cursor() const {

@@ -38,7 +38,7 @@ enum CellFlag : std::uint16_t {
 };
 
 // One cell. A wide character occupies its cell (width 2) and the next one,
-// which holds ch == wideTail. An empty cell holds ch == 0 and draws as a
+// which holds ch == wideTail (width 0). An empty cell holds ch == 0 and draws as a
 // blank with the cell's background.
 struct Cell {
     static constexpr char32_t wideTail = 0xFFFFFFFF;
@@ -155,7 +155,7 @@ public:
     void setScrollbackLimit(int rows);
 
     // ---- reading the buffer --------------------------------------------------
-    // row in [-scrollbackSize(), rows()).
+    // row in [-scrollbackSize(), rows()); rows outside read as blanks.
     const Line& line(int row) const;
     Cursor cursor() const;
     Damage takeDamage();
@@ -169,7 +169,8 @@ public:
     // once, combining marks kept.
     std::string text(Pos from, Pos to) const;
     // Every logical line of scrollback and screen, oldest first: wrapped
-    // rows joined, trailing blanks dropped.
+    // rows joined, trailing blanks dropped. Empty rows below both the cursor
+    // and the last text are not lines yet and are left out.
     std::vector<std::string> logicalLines() const;
     // The word around a position (for double-click selection): [start, end).
     std::pair<Pos, Pos> wordAt(Pos p) const;
@@ -197,6 +198,8 @@ public:
     bool appCursorKeys() const;
 
     // ---- hooks -------------------------------------------------------------
+    // Called from inside feed(), resize() and the input calls; they must not
+    // call feed() or resize() themselves.
     // Bytes for the host: typed keys, pastes, mouse reports and the answers
     // to the program's queries (device attributes, cursor position, ...).
     std::function<void(std::string_view bytes)> onOutput;

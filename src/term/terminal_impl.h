@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "term/input_guard.h"
 #include "term/scrollback.h"
 #include "term/terminal.h"
 #include "term/utf8_validator.h"
@@ -21,10 +22,16 @@ namespace corvane::term {
 struct ScreenRows {
     std::vector<Line> lines;
     int base = 0;
+    int count = 0; // lines.size(), kept at hand for every glyph
     Line& operator[](int row) {
         int i = base + row;
-        if (i >= static_cast<int>(lines.size())) i -= static_cast<int>(lines.size());
+        if (i >= count) i -= count;
         return lines[static_cast<std::size_t>(i)];
+    }
+    void assign(std::vector<Line> rows) {
+        lines = std::move(rows);
+        base = 0;
+        count = static_cast<int>(lines.size());
     }
     // Row 0 first again, for changes of size.
     void linearize() {
@@ -53,13 +60,17 @@ struct Terminal::Impl {
     void damageAll() { damageEverything = true; }
     // A wide character loses one half: the other half becomes a blank.
     void splitWideAt(Line& line, int col);
+    // After cells moved in part of a row: halves cut from their other half
+    // become blanks.
+    void repairWide(Line& line);
     void setCombining(Line& line, Cell& cell, std::uint8_t oldIndex, const std::uint32_t* marks);
     void resizeBuffer(ScreenRows& buf, int newCols, int newRows, int dropTop);
 
     // ---- libvterm state callbacks ----
     static const VTermStateCallbacks callbacks;
     static Impl* self(void* user);
-    int putglyph(VTermGlyphInfo* info, VTermPos pos);
+    // Inlined into its trampoline: it runs once per character of output.
+    [[gnu::always_inline]] inline int putglyph(VTermGlyphInfo* info, VTermPos pos);
     int movecursor(VTermPos pos, VTermPos oldpos, int visible);
     int scrollrect(VTermRect rect, int downward, int rightward);
     int erase(VTermRect rect);
@@ -92,11 +103,15 @@ struct Terminal::Impl {
     Scrollback scrollback;
     Utf8Validator utf8;
     std::string heldUtf8; // a character begun at the end of the last feed()
+    InputGuard inputGuard;
+    std::string guardScratch;
     void write(std::string_view bytes) {
+        bytes = inputGuard.filter(bytes, guardScratch);
         if (!bytes.empty()) vterm_input_write(vt, bytes.data(), bytes.size());
     }
 
-    Cell pen; // the attributes new glyphs and erased cells take
+    Cell pen;     // the attributes new glyphs and erased cells take
+    Line outside; // what line() gives for a row outside the buffer: blanks
 
     // Auto-wrap: libvterm moves to the next row only when more text comes
     // and says nothing about it. A glyph at column 0 of the row below the

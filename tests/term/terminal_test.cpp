@@ -83,6 +83,37 @@ TEST(Terminal, ScrollbackKeepsRowsUpToItsLimit) {
     EXPECT_EQ(t.line(-1).cells[0].ch, U'6');
 }
 
+TEST(Terminal, ScrollbackRingKeepsOrderAcrossLimitChanges) {
+    Terminal t(5, 1, 3);
+    auto lines = [&] {
+        std::string out;
+        for (int row = -t.scrollbackSize(); row < 0; ++row)
+            out += t.text({row, 0}, {row, 5}) + ",";
+        return out;
+    };
+    for (int i = 0; i < 8; ++i)
+        t.feed(std::to_string(i) + "\r\n"); // the ring wraps round
+    EXPECT_EQ(lines(), "5,6,7,");
+    t.setScrollbackLimit(5);
+    for (int i = 8; i < 10; ++i)
+        t.feed(std::to_string(i) + "\r\n");
+    EXPECT_EQ(lines(), "5,6,7,8,9,");
+    t.feed("a\r\nb\r\n");
+    EXPECT_EQ(lines(), "7,8,9,a,b,");
+    t.setScrollbackLimit(0);
+    t.feed("c\r\n");
+    EXPECT_EQ(lines(), "");
+}
+
+TEST(Terminal, CombiningMarksOfOverwrittenCellsDoNotPileUp) {
+    Terminal t(4, 1);
+    for (int i = 0; i < 300; ++i)
+        t.feed("\re\xcc\x81\rx");
+    t.feed("\re\xcc\x81");
+    EXPECT_LE(t.line(0).combining.size(), 255u);
+    EXPECT_EQ(screen(t), "e\xcc\x81");
+}
+
 TEST(Terminal, WrappedRowsJoinInTextAndLogicalLines) {
     Terminal t(4, 4);
     t.feed("abcdefghij\r\nxy");
@@ -135,6 +166,17 @@ TEST(Terminal, ResizeCutsAndPadsKeepingCursorOnScreen) {
     t.resize(8, 3);
     EXPECT_EQ(screen(t), "3|4ab|");
     EXPECT_EQ(t.takeDamage().all, true);
+}
+
+TEST(Terminal, ShrinkingResetsScrollMarginsAndKeepsCursor) {
+    Terminal t(10, 8);
+    t.feed("\x1b[?69h\x1b[3;7s\x1b[4;8r\x1b[2;3H");
+    t.resize(5, 3);
+    EXPECT_EQ(t.cursor().row, 1);
+    EXPECT_EQ(t.cursor().col, 2);
+    // Margins cover the new screen: a scroll moves all three rows.
+    t.feed("\x1b[Ha\r\nb\r\nc\x1b[S");
+    EXPECT_EQ(screen(t), "b|c|");
 }
 
 TEST(Terminal, DamageNamesChangedRowsOnly) {
