@@ -1,5 +1,7 @@
 #include "core/terminal/virt_key_x.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <exception>
 
@@ -193,6 +195,44 @@ int barHeight(bool desktop, bool horizon, std::size_t keyCount) {
     if (keyCount == 0) return 0;
     if (horizon) return rowHeight;
     return rowHeight * static_cast<int>((keyCount + rowLength - 1) / rowLength);
+}
+
+std::vector<SettingRow> settingRows(const std::vector<VirtKey>& chosen) {
+    std::vector<SettingRow> out;
+    std::array<bool, virtKeyCount> seen{};
+    for (auto k : chosen) {
+        auto& s = seen[static_cast<std::size_t>(k)];
+        if (s) continue;
+        s = true;
+        out.push_back({k, true});
+    }
+    for (std::size_t i = 0; i < virtKeyCount; ++i)
+        if (!seen[i]) out.push_back({static_cast<VirtKey>(i), false});
+    return out;
+}
+
+std::vector<VirtKey> setChosen(const std::vector<VirtKey>& chosen, VirtKey key, bool on) {
+    std::vector<VirtKey> out;
+    for (auto k : chosen)
+        if (k != key) out.push_back(k);
+    if (on) out.push_back(key);
+    return out;
+}
+
+bool moveChosen(std::vector<VirtKey>& chosen, std::size_t from, std::size_t to) {
+    if (from >= chosen.size() || to >= chosen.size()) return false;
+    if (from == to) return true;
+    const auto key = chosen[from];
+    chosen.erase(chosen.begin() + static_cast<std::ptrdiff_t>(from));
+    chosen.insert(chosen.begin() + static_cast<std::ptrdiff_t>(to), key);
+    return true;
+}
+
+std::vector<std::int64_t> toSetting(const std::vector<VirtKey>& keys) {
+    std::vector<std::int64_t> out;
+    for (auto k : keys)
+        out.push_back(virtKeyIndex(k));
+    return out;
 }
 
 } // namespace corvane::VirtKeyX

@@ -49,5 +49,22 @@ std::vector<std::vector<VirtKey>> rows(const std::vector<VirtKey>& keys);
 // row in one-line mode, else one row per rowLength keys.
 int barHeight(bool desktop, bool horizon, std::size_t keyCount);
 
+// One row of the key settings screen.
+struct SettingRow {
+    VirtKey key;
+    bool chosen;
+    bool operator==(const SettingRow&) const = default;
+};
+
+// The chosen keys in their order (repeats once), then every other key in
+// enum order.
+std::vector<SettingRow> settingRows(const std::vector<VirtKey>& chosen);
+// The chosen keys with `key` appended (on) or taken out (off).
+std::vector<VirtKey> setChosen(const std::vector<VirtKey>& chosen, VirtKey key, bool on);
+// Moves the chosen key at row `from` onto row `to`. Only chosen rows may be
+// moved or dropped on: false and no change otherwise.
+bool moveChosen(std::vector<VirtKey>& chosen, std::size_t from, std::size_t to);
+std::vector<std::int64_t> toSetting(const std::vector<VirtKey>& keys);
+
 } // namespace VirtKeyX
 } // namespace corvane

@@ -119,3 +119,42 @@ TEST_F(VirtKeyStoreTest, AnIndexOutOfRangeResetsTheSetting) {
 
 } // namespace
 } // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST(VirtKeySettings, ChosenFirstThenTheOthersInOrder) {
+    const auto rows = VirtKeyX::settingRows({VirtKey::f12, VirtKey::esc, VirtKey::f12});
+    ASSERT_EQ(rows.size(), virtKeyCount);
+    EXPECT_EQ(rows[0], (VirtKeyX::SettingRow{VirtKey::f12, true}));
+    EXPECT_EQ(rows[1], (VirtKeyX::SettingRow{VirtKey::esc, true}));
+    EXPECT_EQ(rows[2], (VirtKeyX::SettingRow{VirtKey::alt, false}));
+    EXPECT_EQ(rows.back(), (VirtKeyX::SettingRow{VirtKey::f11, false}));
+}
+
+TEST(VirtKeySettings, TickingAppendsAndUntickingRemoves) {
+    const std::vector<VirtKey> chosen{VirtKey::esc, VirtKey::tab};
+    EXPECT_EQ(VirtKeyX::setChosen(chosen, VirtKey::f1, true),
+              (std::vector<VirtKey>{VirtKey::esc, VirtKey::tab, VirtKey::f1}));
+    EXPECT_EQ(VirtKeyX::setChosen(chosen, VirtKey::esc, false), (std::vector<VirtKey>{VirtKey::tab}));
+    EXPECT_EQ(VirtKeyX::toSetting({VirtKey::f12, VirtKey::shift}), (std::vector<std::int64_t>{44, 14}));
+}
+
+TEST(VirtKeySettings, DragsStayAmongTheChosenKeys) {
+    struct Case {
+        std::size_t from, to;
+        bool ok;
+        std::vector<VirtKey> after;
+    };
+    const std::vector<VirtKey> start{VirtKey::esc, VirtKey::tab, VirtKey::up};
+    for (const auto& c : {Case{0, 2, true, {VirtKey::tab, VirtKey::up, VirtKey::esc}},
+                          Case{2, 0, true, {VirtKey::up, VirtKey::esc, VirtKey::tab}},
+                          Case{1, 1, true, start}, Case{0, 3, false, start}, Case{5, 0, false, start}}) {
+        auto keys = start;
+        EXPECT_EQ(VirtKeyX::moveChosen(keys, c.from, c.to), c.ok) << c.from << "->" << c.to;
+        EXPECT_EQ(keys, c.after) << c.from << "->" << c.to;
+    }
+}
+
+} // namespace
+} // namespace corvane
