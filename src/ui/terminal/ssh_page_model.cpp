@@ -96,8 +96,11 @@ void SshPageModel::start() {
     connect(session_.get(), &TerminalSession::sessionEnded, this, &SshPageModel::sessionEnded);
     Q_EMIT sessionChanged();
     if (!node) {
-        // Nothing to connect to (a stale id): the session reports it.
+        // A stale id: nothing to connect to, and an empty address must not
+        // reach the resolver.
         log::Logger::app().warning("Terminal on an unknown server: " + serverId().toStdString());
+        session_->terminal().writeLine(qtTrId("fail").toStdString());
+        return;
     }
     session_->start();
 }
@@ -109,7 +112,8 @@ void SshPageModel::markHelpShown() {
 }
 
 void SshPageModel::keepAwake() {
-    if (wakeLock_ && wakeLock) wakeLock->acquire(QStringLiteral("Corvane keeps the screen on for a terminal"));
+    if (wakeLock_ && wakeLock)
+        wakeLock->acquire(QStringLiteral("Corvane keeps the screen on for a terminal"));
 }
 
 void SshPageModel::installKeepAwake(WakeLock* lock, std::function<bool()> otherHolder) {
@@ -129,10 +133,17 @@ void SshPageModel::doVirtualKey(int index) {
     if (!key || !session_) return;
     auto* mods = session_->virtKeys();
     switch (VirtKeyX::modifier(*key)) {
-    case term::Mod::ctrl: mods->setCtrl(!mods->ctrl()); return;
-    case term::Mod::alt: mods->setAlt(!mods->alt()); return;
-    case term::Mod::shift: mods->setShift(!mods->shift()); return;
-    default: break;
+    case term::Mod::ctrl:
+        mods->setCtrl(!mods->ctrl());
+        return;
+    case term::Mod::alt:
+        mods->setAlt(!mods->alt());
+        return;
+    case term::Mod::shift:
+        mods->setShift(!mods->shift());
+        return;
+    default:
+        break;
     }
     if (auto k = VirtKeyX::termKey(*key)) {
         session_->inputKey(*k);

@@ -16,10 +16,14 @@ QVariant SshTabsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const auto& tab = tabs_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case NameRole: return tab.name;
-    case ServerIdRole: return tab.serverId;
-    case IsAddRole: return index.row() == 0;
-    default: return {};
+    case NameRole:
+        return tab.name;
+    case ServerIdRole:
+        return tab.serverId;
+    case IsAddRole:
+        return index.row() == 0;
+    default:
+        return {};
     }
 }
 

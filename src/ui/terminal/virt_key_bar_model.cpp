@@ -14,10 +14,14 @@ QString qstr(std::string_view s) {
 
 QString modifierName(VirtKey k) {
     switch (k) {
-    case VirtKey::ctrl: return QStringLiteral("ctrl");
-    case VirtKey::alt: return QStringLiteral("alt");
-    case VirtKey::shift: return QStringLiteral("shift");
-    default: return {};
+    case VirtKey::ctrl:
+        return QStringLiteral("ctrl");
+    case VirtKey::alt:
+        return QStringLiteral("alt");
+    case VirtKey::shift:
+        return QStringLiteral("shift");
+    default:
+        return {};
     }
 }
 } // namespace

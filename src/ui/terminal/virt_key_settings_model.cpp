@@ -7,6 +7,15 @@
 
 namespace corvane::ui {
 
+QString VirtKeySettingsModel::helpText(VirtKey key) {
+    // Spelled out so the translation check sees every id.
+    const auto id = VirtKeyX::helpTextId(key).value_or("");
+    if (id == "virtKeyHelpSFTP") return qtTrId("virtKeyHelpSFTP");
+    if (id == "virtKeyHelpClipboard") return qtTrId("virtKeyHelpClipboard");
+    if (id == "virtKeyHelpIME") return qtTrId("virtKeyHelpIME");
+    return {};
+}
+
 VirtKeySettingsModel::VirtKeySettingsModel(QObject* parent) : QAbstractListModel(parent) {
     chosen_ = VirtKeyX::loadFromStore(Stores::setting());
     horizon_ = Stores::setting().horizonVirtKey.fetch();
@@ -21,20 +30,27 @@ QVariant VirtKeySettingsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const auto& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case KeyRole: return static_cast<int>(virtKeyIndex(row.key));
-    case LabelRole: return QString::fromStdString(VirtKeyX::text(row.key));
-    case IconRole: return QString::fromUtf8(VirtKeyX::icon(row.key).value_or("").data());
-    case HelpRole: {
-        const auto id = VirtKeyX::helpTextId(row.key);
-        return id ? qtTrId(std::string(*id).c_str()) : QString();
-    }
-    case ChosenRole: return row.chosen;
-    default: return {};
+    case KeyRole:
+        return static_cast<int>(virtKeyIndex(row.key));
+    case LabelRole:
+        return QString::fromStdString(VirtKeyX::text(row.key));
+    case IconRole:
+        return QString::fromUtf8(VirtKeyX::icon(row.key).value_or("").data());
+    case HelpRole:
+        return helpText(row.key);
+    case ChosenRole:
+        return row.chosen;
+    default:
+        return {};
     }
 }
 
 QHash<int, QByteArray> VirtKeySettingsModel::roleNames() const {
-    return {{KeyRole, "key"}, {LabelRole, "label"}, {IconRole, "iconName"}, {HelpRole, "help"}, {ChosenRole, "chosen"}};
+    return {{KeyRole, "key"},
+            {LabelRole, "label"},
+            {IconRole, "iconName"},
+            {HelpRole, "help"},
+            {ChosenRole, "chosen"}};
 }
 
 void VirtKeySettingsModel::setHorizon(bool on) {
@@ -65,7 +81,8 @@ void VirtKeySettingsModel::setChosen(int row, bool chosen) {
 }
 
 bool VirtKeySettingsModel::moveRow(int from, int to) {
-    if (from < 0 || to < 0 || !VirtKeyX::moveChosen(chosen_, static_cast<std::size_t>(from), static_cast<std::size_t>(to))) {
+    if (from < 0 || to < 0 ||
+        !VirtKeyX::moveChosen(chosen_, static_cast<std::size_t>(from), static_cast<std::size_t>(to))) {
         showNotice(qtTrId("disabled"));
         return false;
     }

@@ -30,6 +30,8 @@ public:
     void setHorizon(bool on);
     int chosenCount() const { return static_cast<int>(chosen_.size()); }
 
+    static QString helpText(VirtKey key);
+
     Q_INVOKABLE void setChosen(int row, bool chosen);
     // Moves the chosen key at `from` onto row `to`; among unchosen keys
     // nothing changes and the snack bar says "Disabled".

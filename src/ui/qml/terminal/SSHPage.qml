@@ -15,7 +15,9 @@ AppPage {
     // Inside the tab page: the arguments come from the tab.
     property var pageArgs: routeArg
     readonly property bool standalone: model.standalone
-    readonly property bool desktop: Shell.isDesktop
+    // Phones and tablets get the key bar (previews set it on a desktop).
+    property bool mobileLayout: !Shell.isDesktop
+    readonly property bool desktop: !mobileLayout
     readonly property bool dark: model.termTheme === 1 ? false
                                  : model.termTheme === 2 ? true : Shell.theme.dark
     readonly property color termBackground: dark ? "#000000" : "#FFFFFF"
