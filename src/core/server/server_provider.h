@@ -105,6 +105,7 @@ public:
     // Who answers keyboard-interactive logins from now on (the UI installs
     // its dialog once it exists).
     void setPasswordAsker(std::weak_ptr<ssh::PasswordAsker> asker) { deps_.passwordAsker = std::move(asker); }
+    const std::weak_ptr<ssh::PasswordAsker>& passwordAsker() const { return deps_.passwordAsker; }
 
     bool isManuallyDisconnected(const std::string& id) const { return _manualDisconnectedIds.contains(id); }
     ScriptPaths& scriptPaths() { return scriptPaths_; }
