@@ -641,5 +641,13 @@
         <source>Turn on/off the keyboard</source>
         <translation>Tastatur ein-/ausblenden</translation>
     </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Bitte warte, bis die Verbindung hergestellt ist.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Ausführen</translation>
+    </message>
 </context>
 </TS>

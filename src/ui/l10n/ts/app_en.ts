@@ -641,5 +641,13 @@
         <source>Turn on/off the keyboard</source>
         <translation>Turn on/off the keyboard</translation>
     </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Please wait for the connection to be established.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
 </context>
 </TS>

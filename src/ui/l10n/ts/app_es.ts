@@ -641,5 +641,13 @@
         <source>Turn on/off the keyboard</source>
         <translation>Mostrar u ocultar el teclado</translation>
     </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Espera a que se establezca la conexión.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Ejecutar</translation>
+    </message>
 </context>
 </TS>

@@ -641,5 +641,13 @@
         <source>Turn on/off the keyboard</source>
         <translation>Afficher/masquer le clavier</translation>
     </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Veuillez patienter pendant l’établissement de la connexion.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Exécuter</translation>
+    </message>
 </context>
 </TS>

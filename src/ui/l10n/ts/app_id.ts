@@ -641,5 +641,13 @@
         <source>Turn on/off the keyboard</source>
         <translation>Nyalakan/matikan keyboard</translation>
     </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Harap tunggu hingga koneksi terjalin.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Jalankan</translation>
+    </message>
 </context>
 </TS>

@@ -641,5 +641,13 @@
         <source>Turn on/off the keyboard</source>
         <translation>キーボードのオン/オフ</translation>
     </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>接続が確立されるまでお待ちください。</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>実行</translation>
+    </message>
 </context>
 </TS>

@@ -641,5 +641,13 @@
         <source>Turn on/off the keyboard</source>
         <translation>Toetsenbord aan/uit</translation>
     </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Even wachten tot de verbinding tot stand is gebracht.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Uitvoeren</translation>
+    </message>
 </context>
 </TS>

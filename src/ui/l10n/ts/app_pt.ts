@@ -641,5 +641,13 @@
         <source>Turn on/off the keyboard</source>
         <translation>Mostrar/ocultar o teclado</translation>
     </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Aguarde até que a conexão seja estabelecida.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Executar</translation>
+    </message>
 </context>
 </TS>

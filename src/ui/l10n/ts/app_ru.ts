@@ -641,5 +641,13 @@
         <source>Turn on/off the keyboard</source>
         <translation>Показать/скрыть клавиатуру</translation>
     </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Подождите, пока будет установлено соединение.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Выполнить</translation>
+    </message>
 </context>
 </TS>

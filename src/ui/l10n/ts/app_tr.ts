@@ -641,5 +641,13 @@
         <source>Turn on/off the keyboard</source>
         <translation>Klavyeyi aç/kapat</translation>
     </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Lütfen bağlantı kurulana kadar bekleyin.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Çalıştır</translation>
+    </message>
 </context>
 </TS>

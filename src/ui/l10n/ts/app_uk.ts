@@ -641,5 +641,13 @@
         <source>Turn on/off the keyboard</source>
         <translation>Показати/сховати клавіатуру</translation>
     </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Зачекайте, доки буде встановлено з’єднання.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Виконати</translation>
+    </message>
 </context>
 </TS>

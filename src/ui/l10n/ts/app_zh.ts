@@ -641,5 +641,13 @@
         <source>Turn on/off the keyboard</source>
         <translation>开启/关闭键盘</translation>
     </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>请等待连接建立。</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>执行</translation>
+    </message>
 </context>
 </TS>

@@ -641,5 +641,13 @@
         <source>Turn on/off the keyboard</source>
         <translation>開啟/關閉鍵盤</translation>
     </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>請等待連線建立。</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>執行</translation>
+    </message>
 </context>
 </TS>
