@@ -22,7 +22,7 @@ AppPage {
                                  : model.termTheme === 2 ? true : Shell.theme.dark
     readonly property color termBackground: dark ? "#000000" : "#FFFFFF"
     readonly property int barHeight: desktop ? 0 : model.keys.barHeight(false)
-    property alias model: model
+    property alias model: termModel
     property alias keyBar: keyBar
     signal ended()
 
@@ -43,7 +43,7 @@ AppPage {
     ]
 
     SshPageModel {
-        id: model
+        id: termModel
         args: {
             const a = page.pageArgs
             if (a === undefined || a === null) return ({})
@@ -64,7 +64,7 @@ AppPage {
     }
     function copySelection() {
         const text = selectionText()
-        if (text !== "") SshPageModel.copyText(text)
+        if (text !== "") page.model.copyText(text)
     }
     function toggleIme() {
         const view = viewLoader.item
@@ -75,10 +75,10 @@ AppPage {
     function clipboardKey() {
         const text = selectionText()
         if (text !== "") {
-            SshPageModel.copyText(text)
+            page.model.copyText(text)
             return
         }
-        const clip = SshPageModel.clipboardText()
+        const clip = page.model.clipboardText()
         if (clip === "") Shell.dialogs.showError(qsTrId("error"), qsTrId("empty"))
         else model.typeText(clip)
     }
@@ -108,10 +108,12 @@ AppPage {
         Haptics.light()
     }
 
-    Component.onCompleted: {
-        if (!model.helpShown) helpDialog.open()
-        else begin()
-    }
+    // After the first frame: the help until "Do not prompt again", then the
+    // shell.
+    Component.onCompleted: Qt.callLater(() => {
+        if (!page.model.helpShown) helpDialog.open()
+        else page.begin()
+    })
     function begin() {
         model.start()
         model.keepAwake()

@@ -23,8 +23,8 @@ Item {
     function goTo(index) {
         root.current = index
         Qt.callLater(() => {
-            const item = pages.children[index]
-            if (item && index > 0) item.forceActiveFocus()
+            const slot = pageRepeater.itemAt(index)
+            if (slot && slot.item && index > 0) slot.item.forceActiveFocus()
         })
     }
     function openTab(serverId, serverName) {
@@ -124,26 +124,26 @@ Item {
         anchors.bottom: parent.bottom
         currentIndex: root.current
         Repeater {
+            id: pageRepeater
             model: tabs
             Loader {
+                id: slot
                 required property int index
                 required property string name
                 required property string serverId
                 required property bool isAdd
-                sourceComponent: isAdd ? pickerComponent : pageComponent
-                onLoaded: if (!isAdd) item.pageArgs = { id: serverId, standalone: false }
+                objectName: "sshTabSlot_" + index
+                Component.onCompleted: {
+                    if (isAdd) sourceComponent = pickerComponent
+                    else setSource("SSHPage.qml", { pageArgs: { id: serverId, standalone: false } })
+                }
                 Connections {
-                    target: !parent.isAdd ? parent.item : null
+                    target: slot.isAdd ? null : slot.item
                     ignoreUnknownSignals: true
-                    function onEnded() { root.removeTab(parent.name) }
+                    function onEnded() { root.removeTab(slot.name) }
                 }
             }
         }
-    }
-
-    Component {
-        id: pageComponent
-        SSHPage {}
     }
 
     Component {
@@ -162,7 +162,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 7
                 visible: servers.count > 0
-                cellWidth: width / SshTabsModel.pickerColumns(root.width)
+                cellWidth: width / tabs.pickerColumns(root.width)
                 cellHeight: 58
                 model: servers
                 clip: true
