@@ -90,9 +90,9 @@ Item {
 
         function test_modifierDrawnInPrimaryWhileOn() {
             const ctrl = findChild(bar, "virtKey_ctrl")
-            compare(ctrl.ink, Qt.color("white"))
+            verify(Qt.colorEqual(ctrl.ink, "white"))
             mods.ctrl = true
-            compare(ctrl.ink, Shell.theme.primary)
+            verify(Qt.colorEqual(ctrl.ink, Shell.theme.primary))
         }
 
         function test_arrowRepeatsWhileHeld() {

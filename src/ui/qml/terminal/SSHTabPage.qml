@@ -228,6 +228,7 @@ Item {
         title: qsTrId("attention")
         Material.theme: Shell.theme.dark ? Material.Dark : Material.Light
         Label {
+            objectName: "closeTabText"
             width: closeDialog.availableWidth
             wrapMode: Text.Wrap
             text: qsTrId("close") + " SSH " + qsTrId("conn") + "(" + closeDialog.tabName + ") ?"
