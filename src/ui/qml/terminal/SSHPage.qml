@@ -174,11 +174,7 @@ AppPage {
             anchors.leftMargin: 7
             anchors.rightMargin: 7
             focus: true
-            Component.onCompleted: setSource("TerminalPane.qml", {
-                pageModel: page.model,
-                dark: Qt.binding(() => page.dark),
-                transparentBackground: page.model.bgImage.toString() !== ""
-            })
+            Component.onCompleted: setSource("TerminalPane.qml", { pageModel: page.model })
         }
     }
 
@@ -215,8 +211,7 @@ AppPage {
         modal: true
         title: qsTrId("doc")
         Material.theme: Shell.theme.dark ? Material.Dark : Material.Light
-        Label {
-            width: helpDialog.availableWidth
+        contentItem: Label {
             text: qsTrId("sshTermHelp")
             wrapMode: Text.Wrap
             color: Shell.theme.onSurface
@@ -246,7 +241,7 @@ AppPage {
         closePolicy: Popup.NoAutoClose
         title: qsTrId("attention")
         Material.theme: Shell.theme.dark ? Material.Dark : Material.Light
-        Label {
+        contentItem: Label {
             text: qsTrId("disconnected") + "\n" + qsTrId("goBackQ")
             color: Shell.theme.onSurface
         }

@@ -227,9 +227,8 @@ Item {
         modal: true
         title: qsTrId("attention")
         Material.theme: Shell.theme.dark ? Material.Dark : Material.Light
-        Label {
+        contentItem: Label {
             objectName: "closeTabText"
-            width: closeDialog.availableWidth
             wrapMode: Text.Wrap
             text: qsTrId("close") + " SSH " + qsTrId("conn") + "(" + closeDialog.tabName + ") ?"
             color: Shell.theme.onSurface

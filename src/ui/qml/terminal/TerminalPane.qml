@@ -1,10 +1,16 @@
 import QtQuick
 import Corvane
 
-// The terminal view of a page. Kept apart so the page still loads (with its
-// status and its dialogs) on a build that has no view yet.
+// The terminal view of a page, given the page's session and settings.
 TerminalView {
     property var pageModel
-    property bool dark
-    property bool transparentBackground
+    source: pageModel ? pageModel.session : null
+    fontFamily: pageModel ? pageModel.fontFamily : ""
+    fontPixelSize: pageModel ? pageModel.fontSize : 13
+    letterCache: pageModel ? pageModel.letterCache : false
+    dark: !pageModel || pageModel.termTheme === 2 || (pageModel.termTheme !== 1 && Shell.theme.dark)
+    transparentBackground: !!pageModel && pageModel.bgImage.toString() !== ""
+    primaryColor: Shell.theme.primary
+    focus: true
+    Accessible.name: pageModel ? pageModel.serverName : ""
 }
