@@ -15,6 +15,12 @@ Color toColor(const VTermColor& v, bool foreground) {
     return {Color::Kind::rgb, v.rgb.red, v.rgb.green, v.rgb.blue};
 }
 
+// Bytes of the character a (valid) lead byte starts.
+std::size_t utf8Length(char lead) {
+    const auto b = static_cast<unsigned char>(lead);
+    return b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+}
+
 constexpr int clampSize(int v) {
     return std::clamp(v, 1, 4096);
 }
@@ -67,8 +73,8 @@ Terminal::Impl::Impl(Terminal& owner, int c, int r, int sb)
     : q(owner), cols(clampSize(c)), rows(clampSize(r)), scrollback(sb) {
     Line empty;
     empty.cells.assign(static_cast<std::size_t>(cols), Cell{});
-    mainLines.assign(static_cast<std::size_t>(rows), empty);
-    altLines = mainLines;
+    mainLines.lines.assign(static_cast<std::size_t>(rows), empty);
+    altLines.lines = mainLines.lines;
     damageRows.assign(static_cast<std::size_t>(rows), 0);
 
     vt = vterm_new(rows, cols);
@@ -103,7 +109,11 @@ Line* Terminal::Impl::anyLine(int row) {
 }
 
 void Terminal::Impl::resetLine(Line& line, const Cell& fill) {
-    line.cells.assign(static_cast<std::size_t>(cols), fill);
+    if (line.cells.size() == static_cast<std::size_t>(cols)) {
+        std::fill(line.cells.begin(), line.cells.end(), fill);
+    } else {
+        line.cells.assign(static_cast<std::size_t>(cols), fill);
+    }
     line.combining.clear();
     line.wrapped = false;
 }
@@ -158,34 +168,33 @@ int Terminal::Impl::putglyph(VTermGlyphInfo* info, VTermPos pos) {
     Line& line = screenLine(pos.row);
     int width = info->width == 2 && pos.col + 1 < cols ? 2 : 1;
 
-    if (pos.col == 0 && marginRow != noMargin && pos.row == marginRow + 1) {
-        if (Line* above = anyLine(marginRow)) above->wrapped = true;
+    if (pos.col == 0 && glyphRow != noGlyph && pos.row == glyphRow + 1 && glyphEnd + width > cols) {
+        if (Line* above = anyLine(glyphRow)) above->wrapped = true;
     }
 
-    splitWideAt(line, pos.col);
-    if (width == 2) splitWideAt(line, pos.col + 1);
+    Cell* cells = line.cells.data();
+    // Half of a wide character about to be overwritten (width 2 or 0).
+    if (cells[pos.col].width != 1) splitWideAt(line, pos.col);
+    if (width == 2 && cells[pos.col + 1].width != 1) splitWideAt(line, pos.col + 1);
 
-    Cell& cell = line.cells[static_cast<std::size_t>(pos.col)];
+    Cell& cell = cells[pos.col];
     const std::uint8_t oldCombining = cell.combining;
     cell = pen;
     cell.ch = info->chars[0];
     cell.width = static_cast<std::uint8_t>(width);
     if (info->chars[0] && info->chars[1]) setCombining(line, cell, oldCombining, info->chars + 1);
     if (width == 2) {
-        Cell& tail = line.cells[static_cast<std::size_t>(pos.col) + 1];
+        Cell& tail = cells[pos.col + 1];
         tail = pen;
         tail.ch = Cell::wideTail;
         tail.width = 0;
     }
     damageRows[static_cast<std::size_t>(pos.row)] = 1;
 
-    if (pos.col + width >= cols) {
-        marginRow = pos.row;
-        marginCol = pos.col;
-        line.wrapped = false; // set again if the text carries on below
-    } else {
-        marginRow = noMargin;
-    }
+    glyphRow = pos.row;
+    glyphEnd = pos.col + width;
+    glyphCursorCol = glyphEnd < cols ? glyphEnd : pos.col;
+    if (glyphEnd >= cols) line.wrapped = false; // set again if the text carries on below
     return 1;
 }
 
@@ -194,7 +203,7 @@ int Terminal::Impl::movecursor(VTermPos pos, VTermPos, int visible) {
     cur.col = pos.col;
     cur.visible = visible != 0;
     damageCursor = true;
-    if (marginRow != noMargin && (pos.row != marginRow || pos.col != marginCol)) marginRow = noMargin;
+    if (glyphRow != noGlyph && (pos.row != glyphRow || pos.col != glyphCursorCol)) glyphRow = noGlyph;
     return 1;
 }
 
@@ -218,6 +227,7 @@ int Terminal::Impl::scrollrect(VTermRect rect, int downward, int rightward) {
             if (rightward > 0) {
                 std::move(first + n, last, first);
                 std::fill(last - n, last, fill);
+                if (rect.end_col == cols) line.wrapped = false;
             } else {
                 std::move_backward(first, last - n, last);
                 std::fill(first, first + n, fill);
@@ -255,31 +265,36 @@ int Terminal::Impl::scrollrect(VTermRect rect, int downward, int rightward) {
         return 1;
     }
 
-    auto first = active->begin() + rect.start_row;
-    auto last = active->begin() + rect.end_row;
+    const bool whole = rect.start_row == 0 && rect.end_row == rows;
     if (downward > 0) {
-        if (rect.start_row == 0 && !alt && scrollback.limit() > 0) {
-            for (int i = 0; i < n; ++i) {
-                Line& top = screenLine(i);
-                scrollback.push(top);
-                resetLine(top, fill);
-            }
-        } else {
-            for (int i = 0; i < n; ++i)
-                resetLine(screenLine(rect.start_row + i), fill);
+        for (int i = 0; i < n; ++i) {
+            Line& top = screenLine(rect.start_row + i);
+            if (rect.start_row == 0 && !alt) scrollback.push(top);
+            resetLine(top, fill);
         }
-        std::rotate(first, first + n, last);
+        if (whole) {
+            active->base = (active->base + n) % rows;
+        } else {
+            // The cleared rows bubble down to the bottom of the region.
+            for (int r = rect.start_row; r + n < rect.end_row; ++r)
+                std::swap(screenLine(r), screenLine(r + n));
+        }
     } else {
         for (int i = 0; i < n; ++i)
             resetLine(screenLine(rect.end_row - 1 - i), fill);
-        std::rotate(first, last - n, last);
+        if (whole) {
+            active->base = (active->base + rows - n) % rows;
+        } else {
+            for (int r = rect.end_row - 1; r - n >= rect.start_row; --r)
+                std::swap(screenLine(r), screenLine(r - n));
+        }
     }
 
-    if (marginRow != noMargin && marginRow >= rect.start_row && marginRow < rect.end_row) {
-        const int moved = marginRow - (downward > 0 ? n : -n);
+    if (glyphRow != noGlyph && glyphRow >= rect.start_row && glyphRow < rect.end_row) {
+        const int moved = glyphRow - (downward > 0 ? n : -n);
         const bool kept = moved >= rect.start_row && moved < rect.end_row;
         const bool toScrollback = downward > 0 && rect.start_row == 0 && !alt && moved < 0;
-        marginRow = kept || toScrollback ? moved : noMargin;
+        glyphRow = kept || toScrollback ? moved : noGlyph;
     }
 
     if (rect.start_row == 0 && rect.end_row == rows && downward > 0) {
@@ -378,7 +393,7 @@ int Terminal::Impl::settermprop(VTermProp prop, VTermValue* val) {
     case VTERM_PROP_ALTSCREEN:
         alt = val->boolean != 0;
         active = alt ? &altLines : &mainLines;
-        marginRow = noMargin;
+        glyphRow = noGlyph;
         damageAll();
         break;
     case VTERM_PROP_TITLE:
@@ -406,16 +421,16 @@ int Terminal::Impl::bell() {
     return 1;
 }
 
-void Terminal::Impl::resizeBuffer(std::vector<Line>& buf, int newCols, int newRows, int dropTop) {
+void Terminal::Impl::resizeBuffer(ScreenRows& screen, int newCols, int newRows, int dropTop) {
+    screen.linearize();
+    std::vector<Line>& buf = screen.lines;
     Cell fill;
     for (auto& line : buf)
         setLineCols(line, newCols, fill);
     if (dropTop > 0) {
-        if (&buf == &mainLines && scrollback.limit() > 0) {
-            for (int i = 0; i < dropTop; ++i) {
-                Line row = std::move(buf[static_cast<std::size_t>(i)]);
-                scrollback.push(row);
-            }
+        if (&screen == &mainLines) {
+            for (int i = 0; i < dropTop; ++i)
+                scrollback.push(buf[static_cast<std::size_t>(i)]);
         }
         buf.erase(buf.begin(), buf.begin() + dropTop);
     }
@@ -439,7 +454,7 @@ int Terminal::Impl::resize(int newRows, int newCols, VTermPos* delta) {
     if (delta) delta->row -= dropTop;
     damageRows.assign(static_cast<std::size_t>(rows), 1);
     damageAll();
-    marginRow = noMargin;
+    glyphRow = noGlyph;
     return 1;
 }
 
@@ -451,9 +466,36 @@ Terminal::Terminal(int cols, int rows, int scrollback)
 Terminal::~Terminal() = default;
 
 bool Terminal::feed(std::string_view bytes) {
-    const bool ok = d_->utf8.check(bytes);
-    vterm_input_write(d_->vt, bytes.data(), bytes.size());
-    return ok;
+    // libvterm would draw a character split between two reads as two broken
+    // halves and drops a cut-off one silently: it only ever sees whole
+    // characters here, and U+FFFD where the host sent something malformed.
+    std::string& held = d_->heldUtf8;
+    if (!d_->utf8.check(bytes)) {
+        std::string joined = held + std::string(bytes);
+        std::string clean;
+        clean.reserve(joined.size() + 8);
+        const std::size_t tail = Utf8Validator::sanitize(joined, clean);
+        d_->write(clean);
+        held.assign(joined, joined.size() - tail, tail);
+        d_->utf8.reset();
+        d_->utf8.check(held);
+        return false;
+    }
+    if (!held.empty()) {
+        const std::size_t need = utf8Length(held[0]) - held.size();
+        if (bytes.size() < need) {
+            held.append(bytes);
+            return true;
+        }
+        held.append(bytes.substr(0, need));
+        bytes.remove_prefix(need);
+        d_->write(held);
+        held.clear();
+    }
+    const std::size_t tail = d_->utf8.pendingLength();
+    d_->write(bytes.substr(0, bytes.size() - tail));
+    held.assign(bytes.substr(bytes.size() - tail));
+    return true;
 }
 
 void Terminal::writeLine(std::string_view text) {
@@ -465,7 +507,7 @@ void Terminal::clear() {
     static constexpr std::string_view homeAndErase = "\x1b[H\x1b[2J";
     vterm_input_write(d_->vt, homeAndErase.data(), homeAndErase.size());
     d_->scrollback.clear();
-    d_->marginRow = Impl::noMargin;
+    d_->glyphRow = Impl::noGlyph;
     d_->damageAll();
 }
 

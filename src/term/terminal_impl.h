@@ -2,6 +2,7 @@
 
 #include <vterm.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -15,12 +16,29 @@
 // mouse) and terminal_text.cpp (reading text back out).
 namespace corvane::term {
 
+// The rows of one screen as a ring: scrolling the whole screen, by far the
+// most common scroll, moves the start instead of every row.
+struct ScreenRows {
+    std::vector<Line> lines;
+    int base = 0;
+    Line& operator[](int row) {
+        int i = base + row;
+        if (i >= static_cast<int>(lines.size())) i -= static_cast<int>(lines.size());
+        return lines[static_cast<std::size_t>(i)];
+    }
+    // Row 0 first again, for changes of size.
+    void linearize() {
+        std::rotate(lines.begin(), lines.begin() + base, lines.end());
+        base = 0;
+    }
+};
+
 struct Terminal::Impl {
     Impl(Terminal& owner, int cols, int rows, int scrollback);
     ~Impl();
 
     // ---- buffer helpers ----
-    Line& screenLine(int row) { return (*active)[static_cast<std::size_t>(row)]; }
+    Line& screenLine(int row) { return (*active)[row]; }
     // Screen rows and scrollback rows (negative) alike.
     Line* anyLine(int row);
     Cell blank() const {
@@ -36,7 +54,7 @@ struct Terminal::Impl {
     // A wide character loses one half: the other half becomes a blank.
     void splitWideAt(Line& line, int col);
     void setCombining(Line& line, Cell& cell, std::uint8_t oldIndex, const std::uint32_t* marks);
-    void resizeBuffer(std::vector<Line>& buf, int newCols, int newRows, int dropTop);
+    void resizeBuffer(ScreenRows& buf, int newCols, int newRows, int dropTop);
 
     // ---- libvterm state callbacks ----
     static const VTermStateCallbacks callbacks;
@@ -68,21 +86,26 @@ struct Terminal::Impl {
     int cols;
     int rows;
 
-    std::vector<Line> mainLines;
-    std::vector<Line> altLines;
-    std::vector<Line>* active = &mainLines;
+    ScreenRows mainLines;
+    ScreenRows altLines;
+    ScreenRows* active = &mainLines;
     Scrollback scrollback;
     Utf8Validator utf8;
+    std::string heldUtf8; // a character begun at the end of the last feed()
+    void write(std::string_view bytes) {
+        if (!bytes.empty()) vterm_input_write(vt, bytes.data(), bytes.size());
+    }
 
     Cell pen; // the attributes new glyphs and erased cells take
 
-    // Auto-wrap: libvterm leaves the cursor on the last column after a glyph
-    // there and moves to the next row only when more text comes. A glyph at
-    // column 0 of the row below while the cursor never left that spot is the
-    // wrap, and marks the row above as continued.
-    static constexpr int noMargin = INT_MIN;
-    int marginRow = noMargin;
-    int marginCol = 0;
+    // Auto-wrap: libvterm moves to the next row only when more text comes
+    // and says nothing about it. A glyph at column 0 of the row below the
+    // last glyph, that could not have fit after it, with the cursor not
+    // moved in between, is the wrap: the row above is marked as continued.
+    static constexpr int noGlyph = INT_MIN;
+    int glyphRow = noGlyph; // row of the last glyph while the cursor stays behind it
+    int glyphEnd = 0;       // column after the last glyph
+    int glyphCursorCol = 0; // where the cursor rests after it
 
     Cursor cur;
     MouseMode mouse = MouseMode::none;

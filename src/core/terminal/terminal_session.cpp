@@ -213,6 +213,8 @@ void TerminalSession::fail(const std::string& error) {
 }
 
 void TerminalSession::start() {
+    if (started_) return;
+    started_ = true;
     writeLn(text("waitConnection"));
 
     if (deps_.servers) {
@@ -321,7 +323,12 @@ void TerminalSession::onShellClosed(std::exception_ptr error) {
     term_->onOutput = nullptr;
     term_->onResize = nullptr;
     if (error) {
-        fail(errorText(error));
+        // After a loss the dialog already told the user; the reason is added
+        // below the notice.
+        if (state_ == State::lost)
+            writeLn(errorText(error));
+        else
+            fail(errorText(error));
         return;
     }
     if (state_ == State::lost) {

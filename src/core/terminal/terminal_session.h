@@ -97,7 +97,7 @@ public:
     ~TerminalSession() override;
 
     // Runs the opening sequence: status lines, connection, shell, start-up
-    // input. Returns at once.
+    // input. Returns at once; later calls do nothing.
     void start();
 
     term::Terminal& terminal() { return *term_; }
@@ -168,6 +168,7 @@ private:
     std::shared_ptr<ssh::SSHClient> client_;
     bool ownsClient_ = false;
     std::shared_ptr<ssh::SSHChannel> shell_;
+    bool started_ = false;
     bool gotOutput_ = false;
     // The status lines on screen, written again when the shell fails after
     // the screen was cleared for it.

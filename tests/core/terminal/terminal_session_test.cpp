@@ -16,6 +16,7 @@
 #include "core/terminal/terminal_session.h"
 #include "fixtures/future_wait.h"
 #include "fixtures/sshd_fixture.h"
+#include "foundation/logger/logger.h"
 #include "ssh/ssh_client.h"
 #include "ssh/try_limiter.h"
 
@@ -31,10 +32,18 @@ std::string screenText(const TerminalSession& s) {
     return out;
 }
 
-// Lines that are exactly `text` (command output, not the echoed command).
-int linesEqual(const TerminalSession& s, const std::string& text) {
+// Lines that end with `text`. Commands compute their markers ($((...))), so
+// only output ends with one, even where it follows a prompt (typed ahead).
+int linesEnding(const TerminalSession& s, const std::string& text) {
+    int n = 0;
+    for (const auto& l : s.terminal().logicalLines())
+        if (l.ends_with(text)) ++n;
+    return n;
+}
+
+bool atPrompt(const TerminalSession& s) {
     const auto lines = s.terminal().logicalLines();
-    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with("$"); });
 }
 
 SshPageArgs pageArgs(const Spi& server) {
@@ -93,9 +102,7 @@ protected:
     std::unique_ptr<TerminalSession> open(SshPageArgs args, TerminalSession::Deps d) {
         auto s = std::make_unique<TerminalSession>(std::move(args), std::move(d));
         s->start();
-        EXPECT_TRUE(waitUntil([&] {
-            return s->state() == State::open && screenText(*s).find("$ ") != std::string::npos;
-        })) << screenText(*s);
+        EXPECT_TRUE(waitUntil([&] { return s->state() == State::open && atPrompt(*s); })) << screenText(*s);
         return s;
     }
     std::unique_ptr<TerminalSession> open(const Spi& server) { return open(pageArgs(server), deps()); }
@@ -116,7 +123,7 @@ TEST_F(TerminalSessionTest, ResizeReachesThePty) {
     auto s = open(record(*sshd));
     s->resizeTerminal(101, 31);
     run(*s, "stty size");
-    EXPECT_TRUE(waitUntil([&] { return linesEqual(*s, "31 101") == 1; })) << screenText(*s);
+    EXPECT_TRUE(waitUntil([&] { return linesEnding(*s, "31 101") == 1; })) << screenText(*s);
 }
 
 TEST_F(TerminalSessionTest, ServerEnvironmentReachesTheShell) {
@@ -124,7 +131,7 @@ TEST_F(TerminalSessionTest, ServerEnvironmentReachesTheShell) {
     server.envs = StrMap{{"CORVANE_A", "one"}, {"CORVANE_B", "two words"}};
     auto s = open(server);
     run(*s, "echo \"[$CORVANE_A/$CORVANE_B]\"");
-    EXPECT_TRUE(waitUntil([&] { return linesEqual(*s, "[one/two words]") == 1; })) << screenText(*s);
+    EXPECT_TRUE(waitUntil([&] { return linesEnding(*s, "[one/two words]") == 1; })) << screenText(*s);
 }
 
 TEST_F(TerminalSessionTest, ExitEndsTheSessionAndFreesTheChannel) {
@@ -186,8 +193,8 @@ TEST_F(TerminalSessionTest, UnansweredPingsReportTheConnectionLost) {
     own.pauseConnections(false);
     ASSERT_TRUE(lost);
     EXPECT_EQ(s->state(), State::lost);
-    const auto lines = s->terminal().logicalLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Connection lost"), lines.end()) << screenText(*s);
+    // Line feeds without carriage returns: the text starts below the cursor's column.
+    EXPECT_NE(screenText(*s).find("$\n\n  Connection lost\n"), std::string::npos) << screenText(*s);
     // The checks stop after the first loss.
     waitUntil([] { return false; }, 1000);
     EXPECT_EQ(lostSignal, 1);
@@ -196,16 +203,29 @@ TEST_F(TerminalSessionTest, UnansweredPingsReportTheConnectionLost) {
 TEST_F(TerminalSessionTest, CharactersSplitAcrossChunksAreJoined) {
     auto s = open(record(*sshd));
     run(*s, "printf '\\342\\202'; sleep 0.3; printf '\\254 \\344\\270'; sleep 0.3; printf '\\255\\n'");
-    EXPECT_TRUE(waitUntil([&] { return linesEqual(*s, "€ 中") == 1; })) << screenText(*s);
+    EXPECT_TRUE(waitUntil([&] { return linesEnding(*s, "€ 中") == 1; })) << screenText(*s);
+}
+
+TEST_F(TerminalSessionTest, MalformedOutputIsLoggedAndTheShellGoesOn) {
+    std::vector<std::string> warnings;
+    const auto sub = log::subscribe([&](const log::Record& r) {
+        if (r.level == log::Level::Warning) warnings.push_back(r.message);
+    });
+    auto s = open(record(*sshd));
+    run(*s, "printf 'bad-\\377-byte\\n'; echo still-$((2+3))");
+    EXPECT_TRUE(waitUntil([&] { return linesEnding(*s, "still-5") == 1; })) << screenText(*s);
+    log::unsubscribe(sub);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "Error in SSH stream"), warnings.end());
 }
 
 TEST_F(TerminalSessionTest, CtrlCSnippetInterruptsACommand) {
     auto s = open(record(*sshd));
     run(*s, "sleep 30");
     waitUntil([] { return false; }, 300);
-    SnippetX::runInTerm(snippet("int", "${ctrl+c}echo after-int${enter}"), s->server(), s->keySink());
+    SnippetX::runInTerm(snippet("int", "${ctrl+c}echo after-int-$((6*7))${enter}"), s->server(),
+                        s->keySink());
     // Well before the sleep would have ended by itself.
-    EXPECT_TRUE(waitUntil([&] { return linesEqual(*s, "after-int") == 1; }, 10000)) << screenText(*s);
+    EXPECT_TRUE(waitUntil([&] { return linesEnding(*s, "after-int-42") == 1; }, 10000)) << screenText(*s);
 }
 
 TEST_F(TerminalSessionTest, FullScreenProgramDrawsAndLeavesCleanly) {
@@ -214,12 +234,11 @@ TEST_F(TerminalSessionTest, FullScreenProgramDrawsAndLeavesCleanly) {
     const auto topRow = [&] { return s->terminal().text({0, 0}, {1, 0}); };
     ASSERT_TRUE(waitUntil([&] { return s->terminal().altScreen() && topRow().rfind("root:", 0) == 0; }))
         << screenText(*s);
-    s->inputKey(term::Key::escape);
     s->keySink()->typeText(":q!");
     s->keySink()->sendKey(TermKey::enter);
     ASSERT_TRUE(waitUntil([&] { return !s->terminal().altScreen(); })) << screenText(*s);
     run(*s, "echo back-$((40+2))");
-    EXPECT_TRUE(waitUntil([&] { return linesEqual(*s, "back-42") == 1; })) << screenText(*s);
+    EXPECT_TRUE(waitUntil([&] { return linesEnding(*s, "back-42") == 1; })) << screenText(*s);
 }
 
 TEST_F(TerminalSessionTest, LiveClientOfTheServerListIsReused) {
@@ -246,12 +265,42 @@ TEST_F(TerminalSessionTest, LiveClientOfTheServerListIsReused) {
         EXPECT_TRUE(s->reusedClient());
         EXPECT_EQ(genClientCalls, 0);
         EXPECT_EQ(ssh::SSHClient::liveConnectionCount(), connections);
-        run(*s, "echo reused-ok");
-        EXPECT_TRUE(waitUntil([&] { return linesEqual(*s, "reused-ok") == 1; })) << screenText(*s);
+        run(*s, "echo reused-$((1+1))");
+        EXPECT_TRUE(waitUntil([&] { return linesEnding(*s, "reused-2") == 1; })) << screenText(*s);
     }
     // Leaving the terminal closes its channel, not the list's connection.
     EXPECT_TRUE(waitUntil([&] { return live->openChannelCount() == 0; }));
     EXPECT_FALSE(live->isClosed());
+}
+
+TEST_F(TerminalSessionTest, RefusedShellLeavesTheStatusLinesAndTheReason) {
+    // One channel per connection, taken by a command: the shell is refused.
+    SshdFixture own({.family = "linux", .maxStartups = 0, .maxSessions = 1, .ciphers = ""});
+    const Spi server = record(own, "full");
+    Stores::server().put(server);
+    ServerProvider::Deps providerDeps;
+    providerDeps.knownHostsPath = khDir.filePath("known_hosts").toStdString();
+    ServerProvider provider(providerDeps);
+    provider.load();
+    GenClientOptions o;
+    o.knownHostsPath = providerDeps.knownHostsPath;
+    auto live = genClient(server, o);
+    auto busy = live->openExec("sleep 30", {});
+    ASSERT_TRUE(waitUntil([&] { return live->openChannelCount() == 1 && own.sessionProcessCount() > 0; }));
+    provider.pick(server.id)->update([&](Server& e) { e.client = live; });
+
+    TerminalSession::Deps d = deps();
+    d.servers = &provider;
+    TerminalSession s(pageArgs(server), d);
+    s.start();
+    ASSERT_TRUE(waitUntil([&] { return s.state() == State::failed; }, 20000)) << screenText(s);
+    const auto lines = s.terminal().logicalLines();
+    ASSERT_GE(lines.size(), 4u) << screenText(s);
+    EXPECT_EQ(lines[0], "Please wait for the connection to be established.");
+    EXPECT_EQ(lines[1], "Execute: Shell");
+    EXPECT_EQ(lines[2].rfind("SSHErr<", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3], "Failure");
+    busy->close();
 }
 
 TEST_F(TerminalSessionTest, AutoRunSnippetsStartInListOrderBeforeTheInitialCommand) {
@@ -259,24 +308,25 @@ TEST_F(TerminalSessionTest, AutoRunSnippetsStartInListOrderBeforeTheInitialComma
     SnippetProvider snippets;
     const std::vector<std::string> here{"other", server.id};
     snippets.snippets.set({
-        snippet("zeta", "echo auto-1${enter}", here),
-        snippet("elsewhere", "echo never${enter}", std::vector<std::string>{"x"}),
-        snippet("alpha", "echo auto-2${enter}", here),
-        snippet("mid", "echo auto-3${enter}", here),
+        snippet("zeta", "echo auto-$((1))${enter}", here),
+        snippet("elsewhere", "echo never-$((9))${enter}", std::vector<std::string>{"x"}),
+        snippet("alpha", "echo auto-$((2))${enter}", here),
+        snippet("mid", "echo auto-$((3))${enter}", here),
     });
     TerminalSession::Deps d = deps();
     d.snippets = &snippets;
     SshPageArgs args = pageArgs(server);
-    args.initialCommand = "echo init-4";
-    args.initialSnippet = snippet("init", "echo snip-5${enter}");
+    args.initialCommand = "echo init-$((4))";
+    args.initialSnippet = snippet("init", "echo snip-$((5))${enter}");
     auto s = open(args, d);
     const std::vector<std::string> expected{"auto-1", "auto-2", "auto-3", "init-4", "snip-5"};
-    ASSERT_TRUE(waitUntil([&] { return linesEqual(*s, "snip-5") == 1; })) << screenText(*s);
+    ASSERT_TRUE(waitUntil([&] { return linesEnding(*s, "snip-5") == 1; })) << screenText(*s);
     std::vector<std::string> outputs;
     for (const auto& l : s->terminal().logicalLines())
-        if (std::find(expected.begin(), expected.end(), l) != expected.end()) outputs.push_back(l);
+        for (const auto& e : expected)
+            if (l.ends_with(e)) outputs.push_back(e);
     EXPECT_EQ(outputs, expected) << screenText(*s);
-    EXPECT_EQ(linesEqual(*s, "never"), 0);
+    EXPECT_EQ(linesEnding(*s, "never-9"), 0);
 }
 
 TEST_F(TerminalSessionTest, AskPwdFindsTheShellsFolder) {
