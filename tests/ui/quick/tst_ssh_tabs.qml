@@ -49,7 +49,7 @@ Item {
             tabPage.askClose("web")
             const dialog = findChild(tabPage, "closeTabDialog")
             tryCompare(dialog, "opened", true)
-            compare(findChild(dialog.contentItem, "closeTabText").text, "Close SSH Connection(web) ?")
+            compare(dialog.contentItem.text, "Close SSH Connection(web) ?")
             dialog.accept()
             compare(tabPage.tabs.count, 2)
             compare(tabPage.tabs.nameAt(1), "web(1)")
