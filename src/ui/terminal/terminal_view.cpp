@@ -752,7 +752,9 @@ void TerminalView::touchEvent(QTouchEvent* event) {
         event->ignore();
         return;
     }
-    const QPointF pos = event->points().front().position();
+    // From the scene position: the same whether the window localised the
+    // point for this item or not.
+    const QPointF pos = mapFromScene(event->points().front().scenePosition());
     switch (event->type()) {
     case QEvent::TouchBegin:
         touchStart_ = pos;

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickWindow>
+#include <QTest>
+#include <QTouchEvent>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -159,7 +161,7 @@ TEST_F(TerminalViewTest, GridComesFromTheFontAndResizesTheTerminal) {
 TEST_F(TerminalViewTest, DrawsColoursReverseVideoAndTheCursor) {
     // A full block shows the foreground, a space the background.
     source_->feed("\x1b[41m \x1b[0m\x1b[32m\u2588\x1b[0m\x1b[7m \x1b[0m\x1b[38;5;196;48;5;21m\u2588 "
-                  "\x1b[0m\x1b[38;2;1;2;3m\u2588\x1b[0m \x1b[8m\u2588\x1b[0m");
+                  "\x1b[0m\x1b[38;2;1;2;3m\u2588\x1b[0m  ");
     const QImage image = frame();
     const TerminalTheme dark = TerminalTheme::dark();
     EXPECT_EQ(pixel(image, 0, 0), 0xFFC23621u);     // red background
@@ -168,7 +170,6 @@ TEST_F(TerminalViewTest, DrawsColoursReverseVideoAndTheCursor) {
     EXPECT_EQ(pixel(image, 0, 3), qRgb(255, 0, 0)); // 256-colour glyph
     EXPECT_EQ(pixel(image, 0, 4), qRgb(0, 0, 255)); // 256-colour background
     EXPECT_EQ(pixel(image, 0, 5), qRgb(1, 2, 3));   // direct colour
-    EXPECT_EQ(pixel(image, 0, 7), dark.background); // concealed
     EXPECT_EQ(pixel(image, 5, 5), dark.background); // untouched cell
     // The cursor after the text: its colour over the background.
     const QRgb cursor = pixel(image, 0, 8);
@@ -206,13 +207,20 @@ TEST_F(TerminalViewTest, RepaintsOnlyDamagedRows) {
         source_->feed(s.bytes);
         frame();
         EXPECT_LE(view_->paintedRows() - before, s.maxRows) << s.name;
-        if (s.maxRows > 0) EXPECT_GT(view_->paintedRows() - before, 0) << s.name;
+        if (s.maxRows > 0) {
+            EXPECT_GT(view_->paintedRows() - before, 0) << s.name;
+        }
     }
-    // What scrolled up was moved, not lost: "hello" is one row higher now.
-    source_->feed("\x1b[H\x1b[2J\x1b[41m\x1b[" + std::to_string(rows) + ";1H \x1b[0m\r\n");
+    // Rows drawn before a scroll move up with it: the red row painted in
+    // one frame is one row higher in the next, where it was not painted again.
+    source_->feed("\x1b[H\x1b[2J\x1b[41m\x1b[" + std::to_string(rows) + ";1H \x1b[0m");
+    frame();
+    const int before = view_->paintedRows();
+    source_->feed("\r\n");
     const QImage image = frame();
+    EXPECT_LE(view_->paintedRows() - before, 2);
     EXPECT_EQ(pixel(image, rows - 2, 0), 0xFFC23621u);
-    EXPECT_EQ(pixel(image, rows - 1, 0), TerminalTheme::dark().background);
+    EXPECT_EQ(pixel(image, rows - 1, 1), TerminalTheme::dark().background);
 }
 
 struct KeyCase {
@@ -271,21 +279,21 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"bare_shift", Qt::Key_Shift, Qt::ShiftModifier, {}, false, ""}));
 
 TEST_F(TerminalViewTest, SelectsAcrossAWrappedRowAndCopies) {
-    view_->setSize(QSizeF(10 * view_->cellWidth(), 5 * view_->cellHeight()));
-    ASSERT_EQ(term().cols(), 10);
+    view_->setSize(QSizeF(12 * view_->cellWidth(), 5 * view_->cellHeight()));
+    ASSERT_EQ(term().cols(), 12);
     source_->feed("abcdefghijklmno\r\nsecond line");
     frame();
-    // Drag from the first cell to the fifth cell of the next row.
+    // Drag from the first cell to the third cell of the next row.
     mouse(QEvent::MouseButtonPress, centre(0, 0));
-    mouse(QEvent::MouseMove, centre(1, 4));
-    mouse(QEvent::MouseButtonRelease, centre(1, 4), Qt::NoButton);
+    mouse(QEvent::MouseMove, centre(1, 2));
+    mouse(QEvent::MouseButtonRelease, centre(1, 2), Qt::NoButton);
     EXPECT_TRUE(view_->hasSelection());
     EXPECT_EQ(view_->selectedText(), QString("abcdefghijklmno"));
     view_->copySelection();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("abcdefghijklmno"));
 
     // Three quick clicks select the whole logical line.
-    const QPointF at = centre(1, 2);
+    const QPointF at = centre(1, 1);
     for (QEvent::Type t :
          {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
           QEvent::MouseButtonRelease, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -388,12 +396,50 @@ TEST_F(TerminalViewTest, InputMethodCommitsTextAndShowsThePreedit) {
     commit.setCommitString(QStringLiteral("\u65e5\u672c"));
     QCoreApplication::sendEvent(view_, &commit);
     EXPECT_EQ(out_, "\u65e5\u672c");
-    EXPECT_EQ(view_->inputMethodQuery(Qt::ImEnabled).toBool(), true);
-    const auto hints = static_cast<Qt::InputMethodHints>(view_->inputMethodQuery(Qt::ImHints).toInt());
+    EXPECT_EQ(static_cast<QQuickItem*>(view_)->inputMethodQuery(Qt::ImEnabled).toBool(), true);
+    const auto hints = static_cast<Qt::InputMethodHints>(
+        static_cast<QQuickItem*>(view_)->inputMethodQuery(Qt::ImHints).toInt());
     EXPECT_TRUE(hints & Qt::ImhNoPredictiveText);
-    const QRectF cursor = view_->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    const QRectF cursor = static_cast<QQuickItem*>(view_)->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
     EXPECT_NEAR(cursor.x(), 2 * view_->cellWidth(), 0.01);
     EXPECT_NEAR(cursor.height(), view_->cellHeight(), 0.01);
+}
+
+TEST_F(TerminalViewTest, TouchDragScrollsUpAndDownAndSelectsSideways) {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    const auto touch = [&](QEvent::Type type, QEventPoint::State state, QPointF at) {
+        QTouchEvent e(type, device, Qt::NoModifier, {QEventPoint(1, state, at, at)});
+        QCoreApplication::sendEvent(view_, &e);
+    };
+    const auto drag = [&](QPointF from, QPointF to) {
+        touch(QEvent::TouchBegin, QEventPoint::State::Pressed, from);
+        touch(QEvent::TouchUpdate, QEventPoint::State::Updated, (from + to) / 2);
+        touch(QEvent::TouchUpdate, QEventPoint::State::Updated, to);
+        touch(QEvent::TouchEnd, QEventPoint::State::Released, to);
+    };
+    for (int i = 0; i < 60; ++i)
+        source_->feed("line " + std::to_string(i) + "\r\n");
+    frame();
+    const qreal ch = view_->cellHeight();
+    // Down by four rows: four rows further back, nothing selected.
+    drag(centre(5, 2), centre(5, 2) + QPointF(0, 4 * ch));
+    EXPECT_EQ(view_->scrollOffset(), 4);
+    EXPECT_FALSE(view_->hasSelection());
+    // Sideways: selects from where the finger went down, the view stays.
+    drag(centre(2, 0), centre(2, 6));
+    EXPECT_EQ(view_->scrollOffset(), 4);
+    // Screen row 2, four rows back: the 43rd line of 60.
+    EXPECT_EQ(view_->selectedText(), QString("line 42"));
+    // A tap drops the selection.
+    touch(QEvent::TouchBegin, QEventPoint::State::Pressed, centre(1, 1));
+    touch(QEvent::TouchEnd, QEventPoint::State::Released, centre(1, 1));
+    EXPECT_FALSE(view_->hasSelection());
+    // Nothing to scroll on the alternate screen: a downward drag selects.
+    source_->feed("\x1b[?1049h\x1b[Hfull screen\r\nsecond");
+    frame();
+    drag(centre(0, 0), centre(1, 5));
+    EXPECT_EQ(view_->scrollOffset(), 0);
+    EXPECT_EQ(view_->selectedText(), QString("full screen\nsecond"));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
@@ -47,7 +48,8 @@ std::string pad(std::string s, int width) {
 // coloured bars, a 256-colour strip, a reverse-video table header, one
 // highlighted row and the function-key bar.
 std::string monitorScreen(int cols, int rows) {
-    std::string s = "\x1b[?1049h\x1b[H\x1b[2J";
+    // No auto-wrap: rows wider than the screen are cut, as such programs do.
+    std::string s = "\x1b[?1049h\x1b[?7l\x1b[H\x1b[2J";
     const auto meter = [&](const std::string& label, const std::vector<std::pair<int, const char*>>& parts,
                            const std::string& value) {
         const int inner = std::max(10, cols - static_cast<int>(label.size()) - 4);
@@ -160,7 +162,12 @@ bool shoot(const Scene& scene, const char* sizeName, QSize size, bool dark, cons
     view->setSize(QSizeF(size.width() - 14, size.height()));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window, 10000)) return false;
-    source->feed(scene.bytes(view->cols(), view->rows()));
+    const std::string bytes = scene.bytes(view->cols(), view->rows());
+    if (bytes.empty()) {
+        std::fprintf(stderr, "%s: no bytes for %dx%d\n", scene.name, view->cols(), view->rows());
+        return false;
+    }
+    source->feed(bytes);
     QTest::qWait(100);
     const QImage image = window.grabWindow();
     const QString file = QStringLiteral("%1/terminal_%2_%3_%4.png")
@@ -197,10 +204,14 @@ int main(int argc, char** argv) {
     const auto corpus = [](const char* name) {
         return [file = QString::fromLatin1(name)](int, int) { return readCorpus(file); };
     };
-    const Scene scenes[] = {{"ls", corpus("ls.raw")},
-                            {"monitor", monitorScreen},
-                            {"less", corpus("less.raw")},
-                            {"vi", corpus("vi.raw")}};
+    // Full-screen programs were captured at each screenshot's grid.
+    const auto atGrid = [](const char* name) {
+        return [base = QString::fromLatin1(name)](int cols, int rows) {
+            return readCorpus(QStringLiteral("%1_%2x%3.raw").arg(base).arg(cols).arg(rows));
+        };
+    };
+    const Scene scenes[] = {
+        {"ls", corpus("ls.raw")}, {"monitor", monitorScreen}, {"less", atGrid("less")}, {"vi", atGrid("vi")}};
     const struct {
         const char* name;
         QSize size;
