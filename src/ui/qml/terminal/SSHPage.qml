@@ -204,6 +204,12 @@ AppPage {
 
     Dialog {
         id: helpDialog
+        Material.accent: Shell.theme.primary
+        Material.background: "transparent"
+        background: Rectangle {
+            radius: 28
+            color: Shell.theme.dialogBackground
+        }
         objectName: "termHelpDialog"
         parent: Overlay.overlay
         anchors.centerIn: parent
@@ -233,6 +239,12 @@ AppPage {
 
     Dialog {
         id: lostDialog
+        Material.accent: Shell.theme.primary
+        Material.background: "transparent"
+        background: Rectangle {
+            radius: 28
+            color: Shell.theme.dialogBackground
+        }
         objectName: "lostDialog"
         parent: Overlay.overlay
         anchors.centerIn: parent

@@ -219,6 +219,12 @@ Item {
 
     Dialog {
         id: closeDialog
+        Material.accent: Shell.theme.primary
+        Material.background: "transparent"
+        background: Rectangle {
+            radius: 28
+            color: Shell.theme.dialogBackground
+        }
         objectName: "closeTabDialog"
         property string tabName
         parent: Overlay.overlay
