@@ -3,6 +3,7 @@
 #include "foundation/model/rnode.h"
 #include "foundation/platform/pfs.h"
 #include "ui/l10n/l10n.h"
+#include "ui/terminal/ssh_page_model.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -25,12 +26,19 @@ Shell::Shell(Deps deps, QObject* parent)
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, home_.get(),
             &HomeController::onApplicationStateChanged);
     appListener_ = RNodes::app().addListener([this] { rebuild(); });
+    // Terminals keep the screen awake while any is open, without dropping
+    // the app-wide keep-awake setting's hold when the last one closes.
+    SshPageModel::installKeepAwake(&deps.wakeLock, [this] { return settings_.generalWakeLock(); });
+    TerminalSession::setTextLookup(
+        [](std::string_view id) { return qtTrId(std::string(id).c_str()).toStdString(); });
     applyLocale();
     instance_ = this;
 }
 
 Shell::~Shell() {
     RNodes::app().removeListener(appListener_);
+    SshPageModel::installKeepAwake(nullptr, {});
+    TerminalSession::setTextLookup(nullptr);
     if (instance_ == this) instance_ = nullptr;
     home_.reset();
 }

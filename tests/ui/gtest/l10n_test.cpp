@@ -1,4 +1,5 @@
 #include "core/app/app_init.h"
+#include "core/terminal/terminal_session.h"
 #include "ssh/ssh_err.h"
 #include "ui/l10n/l10n.h"
 #include "ui/l10n/translations.h"
@@ -108,6 +109,8 @@ std::set<QString> idsLookedUpAtRunTime() {
     for (std::string_view key : sshErrSolutionKeys)
         ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
     for (std::string_view key : startupErrorTextIds)
+        ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+    for (std::string_view key : terminalStatusTextIds)
         ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
     return ids;
 }

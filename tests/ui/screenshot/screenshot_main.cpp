@@ -69,6 +69,7 @@ struct Shot {
     // A property of the routed page set true before the picture (a folded
     // section opened).
     QString unfold = {};
+    QString unfoldPage = QStringLiteral("serverEditPage");
     // Sample snippets (and servers) in real stores, there before the home
     // page loads; the home page opens on this tab.
     bool snippets = false;
@@ -239,7 +240,7 @@ bool takeShot(const Shot& shot, const QString& dir) {
     // Page transitions and colour animations settle.
     QTest::qWait(900);
     if (!shot.unfold.isEmpty()) {
-        if (QQuickItem* page = findItem(window->contentItem(), QStringLiteral("serverEditPage"), 0))
+        if (QQuickItem* page = findItem(window->contentItem(), shot.unfoldPage, 0))
             page->setProperty(qPrintable(shot.unfold), true);
         QTest::qWait(300);
     }
@@ -388,6 +389,42 @@ int main(int argc, char** argv) {
             edit.snippets = true;
             shots.append(edit);
         }
+    }
+    // The terminal page as it first opens (the help dialog over it; no
+    // connection is made before the dialog closes), with the key bar of a
+    // phone, and the key settings screen.
+    for (const auto& [theme, size] : {std::pair{themes[1], sizes[0]}, std::pair{themes[0], sizes[2]}}) {
+        Shot term{QStringLiteral("terminal_%1_%2_%3").arg(size.name, theme.name).arg(size.width),
+                  size.width,
+                  size.height,
+                  theme.mode,
+                  QStringLiteral("/ssh/page"),
+                  {},
+                  {}};
+        term.routeArg = QVariantMap{{QStringLiteral("id"), QStringLiteral("web1")}};
+        term.servers = true;
+        if (size.width < 600) {
+            term.unfold = QStringLiteral("mobileLayout");
+            term.unfoldPage = QStringLiteral("sshPage");
+        }
+        shots.append(term);
+        Shot keys{QStringLiteral("virt_keys_%1_%2_%3").arg(size.name, theme.name).arg(size.width),
+                  size.width,
+                  size.height,
+                  theme.mode,
+                  QStringLiteral("/settings/ssh_virt_key"),
+                  {},
+                  {}};
+        keys.servers = true;
+        shots.append(keys);
+    }
+    // The terminal tab's server picker.
+    for (const auto& s : {sizes[0], sizes[2]}) {
+        Shot tab{
+            QStringLiteral("ssh_tab_%1_light_%2").arg(s.name).arg(s.width), s.width, s.height, 1, {}, {}, {}};
+        tab.serverList = true;
+        tab.tab = 1;
+        shots.append(tab);
     }
     // The detail page of a large GPU server parsed from the corpus.
     corvane::ui::FixedDetailSource detailSource;

@@ -605,5 +605,49 @@
         <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
         <translation>Dieses Schlüsselformat kann hier nicht verwendet werden. Speichere den Schlüssel im OpenSSH- oder PEM-Format und versuche es erneut</translation>
     </message>
+    <message id="editVirtKeys">
+        <source>Edit virtual keys</source>
+        <translation>Virtuelle Tasten bearbeiten</translation>
+    </message>
+    <message id="onlyOneLine">
+        <source>Only display as one line (scrollable)</source>
+        <translation>Nur in einer Zeile anzeigen (scrollbar)</translation>
+    </message>
+    <message id="sshTermHelp">
+        <source>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</source>
+        <translation>Wenn das Terminal scrollbar ist, kannst du Text durch waagerechtes Ziehen auswählen. Die Tastatur-Taste blendet die Tastatur ein oder aus. Das Datei-Symbol öffnet den aktuellen Pfad per SFTP. Die Zwischenablage-Taste kopiert markierten Text; ist nichts markiert und liegt etwas in der Zwischenablage, fügt sie diesen Inhalt ins Terminal ein. Das Code-Symbol fügt Snippets ins Terminal ein und führt sie aus.</translation>
+    </message>
+    <message id="notPromptAgain">
+        <source>Do not prompt again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Verbindung getrennt</translation>
+    </message>
+    <message id="goBackQ">
+        <source>Go back?</source>
+        <translation>Zurückgehen?</translation>
+    </message>
+    <message id="virtKeyHelpSFTP">
+        <source>Open current directory in SFTP.</source>
+        <translation>Aktuelles Verzeichnis per SFTP öffnen.</translation>
+    </message>
+    <message id="virtKeyHelpClipboard">
+        <source>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</source>
+        <translation>Ist im Terminal etwas markiert, wird es in die Zwischenablage kopiert, sonst wird der Inhalt der Zwischenablage ins Terminal eingefügt.</translation>
+    </message>
+    <message id="virtKeyHelpIME">
+        <source>Turn on/off the keyboard</source>
+        <translation>Tastatur ein-/ausblenden</translation>
+    </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Bitte warte, bis die Verbindung hergestellt ist.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Ausführen</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,49 @@
         <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
         <translation>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</translation>
     </message>
+    <message id="editVirtKeys">
+        <source>Edit virtual keys</source>
+        <translation>Edit virtual keys</translation>
+    </message>
+    <message id="onlyOneLine">
+        <source>Only display as one line (scrollable)</source>
+        <translation>Only display as one line (scrollable)</translation>
+    </message>
+    <message id="sshTermHelp">
+        <source>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</source>
+        <translation>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</translation>
+    </message>
+    <message id="notPromptAgain">
+        <source>Do not prompt again</source>
+        <translation>Do not prompt again</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message id="goBackQ">
+        <source>Go back?</source>
+        <translation>Go back?</translation>
+    </message>
+    <message id="virtKeyHelpSFTP">
+        <source>Open current directory in SFTP.</source>
+        <translation>Open current directory in SFTP.</translation>
+    </message>
+    <message id="virtKeyHelpClipboard">
+        <source>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</source>
+        <translation>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</translation>
+    </message>
+    <message id="virtKeyHelpIME">
+        <source>Turn on/off the keyboard</source>
+        <translation>Turn on/off the keyboard</translation>
+    </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Please wait for the connection to be established.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
 </context>
 </TS>

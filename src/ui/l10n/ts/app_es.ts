@@ -605,5 +605,49 @@
         <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
         <translation>Este formato de clave no se puede usar aquí. Guarda la clave en formato OpenSSH o PEM e inténtalo de nuevo</translation>
     </message>
+    <message id="editVirtKeys">
+        <source>Edit virtual keys</source>
+        <translation>Editar teclas virtuales</translation>
+    </message>
+    <message id="onlyOneLine">
+        <source>Only display as one line (scrollable)</source>
+        <translation>Mostrar en una sola línea (desplazable)</translation>
+    </message>
+    <message id="sshTermHelp">
+        <source>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</source>
+        <translation>Cuando el terminal se puede desplazar, arrastrar en horizontal permite seleccionar texto. El botón del teclado muestra u oculta el teclado. El icono de archivo abre la ruta actual por SFTP. El botón del portapapeles copia el texto seleccionado y, si no hay nada seleccionado y el portapapeles tiene contenido, lo pega en el terminal. El icono de código pega fragmentos en el terminal y los ejecuta.</translation>
+    </message>
+    <message id="notPromptAgain">
+        <source>Do not prompt again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message id="goBackQ">
+        <source>Go back?</source>
+        <translation>¿Volver atrás?</translation>
+    </message>
+    <message id="virtKeyHelpSFTP">
+        <source>Open current directory in SFTP.</source>
+        <translation>Abrir el directorio actual por SFTP.</translation>
+    </message>
+    <message id="virtKeyHelpClipboard">
+        <source>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</source>
+        <translation>Si hay texto seleccionado en el terminal, lo copia al portapapeles; si no, pega en el terminal el contenido del portapapeles.</translation>
+    </message>
+    <message id="virtKeyHelpIME">
+        <source>Turn on/off the keyboard</source>
+        <translation>Mostrar u ocultar el teclado</translation>
+    </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Espera a que se establezca la conexión.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Ejecutar</translation>
+    </message>
 </context>
 </TS>

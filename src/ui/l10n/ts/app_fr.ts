@@ -605,5 +605,49 @@
         <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
         <translation>Ce format de clé ne peut pas être utilisé ici. Enregistrez la clé au format OpenSSH ou PEM et réessayez</translation>
     </message>
+    <message id="editVirtKeys">
+        <source>Edit virtual keys</source>
+        <translation>Modifier les touches virtuelles</translation>
+    </message>
+    <message id="onlyOneLine">
+        <source>Only display as one line (scrollable)</source>
+        <translation>Afficher sur une seule ligne (défilante)</translation>
+    </message>
+    <message id="sshTermHelp">
+        <source>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</source>
+        <translation>Lorsque le terminal défile, un glissement horizontal permet de sélectionner du texte. Le bouton clavier affiche ou masque le clavier. L’icône de fichier ouvre le chemin courant en SFTP. Le bouton presse-papiers copie le texte sélectionné et, si rien n’est sélectionné et que le presse-papiers n’est pas vide, colle son contenu dans le terminal. L’icône de code colle des extraits dans le terminal et les exécute.</translation>
+    </message>
+    <message id="notPromptAgain">
+        <source>Do not prompt again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message id="goBackQ">
+        <source>Go back?</source>
+        <translation>Revenir en arrière ?</translation>
+    </message>
+    <message id="virtKeyHelpSFTP">
+        <source>Open current directory in SFTP.</source>
+        <translation>Ouvrir le répertoire courant en SFTP.</translation>
+    </message>
+    <message id="virtKeyHelpClipboard">
+        <source>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</source>
+        <translation>Copie la sélection du terminal dans le presse-papiers si elle n’est pas vide, sinon colle le contenu du presse-papiers dans le terminal.</translation>
+    </message>
+    <message id="virtKeyHelpIME">
+        <source>Turn on/off the keyboard</source>
+        <translation>Afficher/masquer le clavier</translation>
+    </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Veuillez patienter pendant l’établissement de la connexion.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Exécuter</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,49 @@
         <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
         <translation>Format kunci ini tidak dapat digunakan di sini. Simpan kunci dalam format OpenSSH atau PEM lalu coba lagi</translation>
     </message>
+    <message id="editVirtKeys">
+        <source>Edit virtual keys</source>
+        <translation>Ubah tombol virtual</translation>
+    </message>
+    <message id="onlyOneLine">
+        <source>Only display as one line (scrollable)</source>
+        <translation>Tampilkan dalam satu baris (dapat digulir)</translation>
+    </message>
+    <message id="sshTermHelp">
+        <source>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</source>
+        <translation>Saat terminal dapat digulir, menyeret secara horizontal dapat memilih teks. Tombol keyboard menyalakan/mematikan keyboard. Ikon file membuka jalur saat ini lewat SFTP. Tombol papan klip menyalin teks yang dipilih, dan menempelkan isi papan klip ke terminal bila tidak ada teks yang dipilih dan papan klip berisi sesuatu. Ikon kode menempelkan cuplikan ke terminal lalu menjalankannya.</translation>
+    </message>
+    <message id="notPromptAgain">
+        <source>Do not prompt again</source>
+        <translation>Jangan tampilkan lagi</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Terputus</translation>
+    </message>
+    <message id="goBackQ">
+        <source>Go back?</source>
+        <translation>Kembali?</translation>
+    </message>
+    <message id="virtKeyHelpSFTP">
+        <source>Open current directory in SFTP.</source>
+        <translation>Buka direktori saat ini lewat SFTP.</translation>
+    </message>
+    <message id="virtKeyHelpClipboard">
+        <source>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</source>
+        <translation>Salin ke papan klip bila ada pilihan di terminal, jika tidak tempelkan isi papan klip ke terminal.</translation>
+    </message>
+    <message id="virtKeyHelpIME">
+        <source>Turn on/off the keyboard</source>
+        <translation>Nyalakan/matikan keyboard</translation>
+    </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Harap tunggu hingga koneksi terjalin.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Jalankan</translation>
+    </message>
 </context>
 </TS>

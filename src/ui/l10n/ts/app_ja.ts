@@ -605,5 +605,49 @@
         <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
         <translation>この形式の鍵はここでは使えません。OpenSSH 形式または PEM 形式で保存し直してから、もう一度お試しください</translation>
     </message>
+    <message id="editVirtKeys">
+        <source>Edit virtual keys</source>
+        <translation>仮想キーを編集</translation>
+    </message>
+    <message id="onlyOneLine">
+        <source>Only display as one line (scrollable)</source>
+        <translation>1行で表示（スクロール可能）</translation>
+    </message>
+    <message id="sshTermHelp">
+        <source>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</source>
+        <translation>ターミナルがスクロール可能なとき、横方向にドラッグするとテキストを選択できます。キーボードボタンでキーボードの表示を切り替えます。ファイルアイコンは現在のパスを SFTP で開きます。クリップボードボタンは、テキストが選択されていればコピーし、選択がなくクリップボードに内容があればターミナルに貼り付けます。コードアイコンはスニペットをターミナルに貼り付けて実行します。</translation>
+    </message>
+    <message id="notPromptAgain">
+        <source>Do not prompt again</source>
+        <translation>今後表示しない</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>切断されました</translation>
+    </message>
+    <message id="goBackQ">
+        <source>Go back?</source>
+        <translation>戻りますか？</translation>
+    </message>
+    <message id="virtKeyHelpSFTP">
+        <source>Open current directory in SFTP.</source>
+        <translation>現在のディレクトリを SFTP で開く。</translation>
+    </message>
+    <message id="virtKeyHelpClipboard">
+        <source>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</source>
+        <translation>ターミナルで選択されている内容があればクリップボードにコピーし、なければクリップボードの内容をターミナルに貼り付けます。</translation>
+    </message>
+    <message id="virtKeyHelpIME">
+        <source>Turn on/off the keyboard</source>
+        <translation>キーボードのオン/オフ</translation>
+    </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>接続が確立されるまでお待ちください。</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>実行</translation>
+    </message>
 </context>
 </TS>

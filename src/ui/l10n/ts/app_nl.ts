@@ -605,5 +605,49 @@
         <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
         <translation>Deze sleutelindeling kan hier niet worden gebruikt. Sla de sleutel op in OpenSSH- of PEM-indeling en probeer het opnieuw</translation>
     </message>
+    <message id="editVirtKeys">
+        <source>Edit virtual keys</source>
+        <translation>Virtuele toetsen bewerken</translation>
+    </message>
+    <message id="onlyOneLine">
+        <source>Only display as one line (scrollable)</source>
+        <translation>Op één regel weergeven (scrollbaar)</translation>
+    </message>
+    <message id="sshTermHelp">
+        <source>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</source>
+        <translation>Als de terminal scrollbaar is, kun je tekst selecteren door horizontaal te slepen. De toetsenbordknop zet het toetsenbord aan of uit. Het bestandspictogram opent het huidige pad via SFTP. De klembordknop kopieert geselecteerde tekst en plakt de inhoud van het klembord in de terminal als er niets geselecteerd is en het klembord iets bevat. Het codepictogram plakt snippets in de terminal en voert ze uit.</translation>
+    </message>
+    <message id="notPromptAgain">
+        <source>Do not prompt again</source>
+        <translation>Niet meer tonen</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Verbinding verbroken</translation>
+    </message>
+    <message id="goBackQ">
+        <source>Go back?</source>
+        <translation>Teruggaan?</translation>
+    </message>
+    <message id="virtKeyHelpSFTP">
+        <source>Open current directory in SFTP.</source>
+        <translation>Huidige map openen via SFTP.</translation>
+    </message>
+    <message id="virtKeyHelpClipboard">
+        <source>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</source>
+        <translation>Kopieert de selectie in de terminal naar het klembord als die niet leeg is, en plakt anders de inhoud van het klembord in de terminal.</translation>
+    </message>
+    <message id="virtKeyHelpIME">
+        <source>Turn on/off the keyboard</source>
+        <translation>Toetsenbord aan/uit</translation>
+    </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Even wachten tot de verbinding tot stand is gebracht.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Uitvoeren</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,49 @@
         <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
         <translation>Este formato de chave não pode ser usado aqui. Guarde a chave em formato OpenSSH ou PEM e tente novamente</translation>
     </message>
+    <message id="editVirtKeys">
+        <source>Edit virtual keys</source>
+        <translation>Editar teclas virtuais</translation>
+    </message>
+    <message id="onlyOneLine">
+        <source>Only display as one line (scrollable)</source>
+        <translation>Mostrar numa só linha (rolável)</translation>
+    </message>
+    <message id="sshTermHelp">
+        <source>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</source>
+        <translation>Quando o terminal é rolável, arrastar na horizontal seleciona texto. O botão do teclado mostra ou oculta o teclado. O ícone de arquivo abre o caminho atual via SFTP. O botão da área de transferência copia o texto selecionado e, quando nada está selecionado e há conteúdo na área de transferência, cola esse conteúdo no terminal. O ícone de código cola snippets no terminal e os executa.</translation>
+    </message>
+    <message id="notPromptAgain">
+        <source>Do not prompt again</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message id="goBackQ">
+        <source>Go back?</source>
+        <translation>Voltar?</translation>
+    </message>
+    <message id="virtKeyHelpSFTP">
+        <source>Open current directory in SFTP.</source>
+        <translation>Abrir o diretório atual via SFTP.</translation>
+    </message>
+    <message id="virtKeyHelpClipboard">
+        <source>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</source>
+        <translation>Copia a seleção do terminal para a área de transferência se não estiver vazia; caso contrário, cola no terminal o conteúdo da área de transferência.</translation>
+    </message>
+    <message id="virtKeyHelpIME">
+        <source>Turn on/off the keyboard</source>
+        <translation>Mostrar/ocultar o teclado</translation>
+    </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Aguarde até que a conexão seja estabelecida.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Executar</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,49 @@
         <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
         <translation>Этот формат ключа здесь не поддерживается. Сохраните ключ в формате OpenSSH или PEM и повторите попытку</translation>
     </message>
+    <message id="editVirtKeys">
+        <source>Edit virtual keys</source>
+        <translation>Изменить виртуальные клавиши</translation>
+    </message>
+    <message id="onlyOneLine">
+        <source>Only display as one line (scrollable)</source>
+        <translation>Показывать в одну строку (с прокруткой)</translation>
+    </message>
+    <message id="sshTermHelp">
+        <source>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</source>
+        <translation>Если терминал прокручивается, текст можно выделить, проведя по горизонтали. Кнопка клавиатуры показывает или скрывает клавиатуру. Значок файла открывает текущий путь по SFTP. Кнопка буфера обмена копирует выделенный текст, а если ничего не выделено и в буфере что-то есть, вставляет его содержимое в терминал. Значок кода вставляет сниппеты в терминал и выполняет их.</translation>
+    </message>
+    <message id="notPromptAgain">
+        <source>Do not prompt again</source>
+        <translation>Больше не показывать</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Соединение разорвано</translation>
+    </message>
+    <message id="goBackQ">
+        <source>Go back?</source>
+        <translation>Вернуться назад?</translation>
+    </message>
+    <message id="virtKeyHelpSFTP">
+        <source>Open current directory in SFTP.</source>
+        <translation>Открыть текущий каталог по SFTP.</translation>
+    </message>
+    <message id="virtKeyHelpClipboard">
+        <source>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</source>
+        <translation>Если в терминале что-то выделено, копирует это в буфер обмена, иначе вставляет в терминал содержимое буфера обмена.</translation>
+    </message>
+    <message id="virtKeyHelpIME">
+        <source>Turn on/off the keyboard</source>
+        <translation>Показать/скрыть клавиатуру</translation>
+    </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Подождите, пока будет установлено соединение.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Выполнить</translation>
+    </message>
 </context>
 </TS>

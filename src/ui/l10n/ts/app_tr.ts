@@ -605,5 +605,49 @@
         <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
         <translation>Bu anahtar biçimi burada kullanılamaz. Anahtarı OpenSSH veya PEM biçiminde kaydedip yeniden deneyin</translation>
     </message>
+    <message id="editVirtKeys">
+        <source>Edit virtual keys</source>
+        <translation>Sanal tuşları düzenle</translation>
+    </message>
+    <message id="onlyOneLine">
+        <source>Only display as one line (scrollable)</source>
+        <translation>Tek satırda göster (kaydırılabilir)</translation>
+    </message>
+    <message id="sshTermHelp">
+        <source>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</source>
+        <translation>Terminal kaydırılabilir olduğunda yatay sürükleyerek metin seçebilirsiniz. Klavye düğmesi klavyeyi açar/kapatır. Dosya simgesi geçerli yolu SFTP ile açar. Pano düğmesi seçili metni kopyalar; seçim yoksa ve panoda içerik varsa panonun içeriğini terminale yapıştırır. Kod simgesi kod parçacıklarını terminale yapıştırır ve çalıştırır.</translation>
+    </message>
+    <message id="notPromptAgain">
+        <source>Do not prompt again</source>
+        <translation>Bir daha gösterme</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Bağlantı kesildi</translation>
+    </message>
+    <message id="goBackQ">
+        <source>Go back?</source>
+        <translation>Geri dönülsün mü?</translation>
+    </message>
+    <message id="virtKeyHelpSFTP">
+        <source>Open current directory in SFTP.</source>
+        <translation>Geçerli dizini SFTP ile aç.</translation>
+    </message>
+    <message id="virtKeyHelpClipboard">
+        <source>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</source>
+        <translation>Terminalde seçim varsa panoya kopyalar, yoksa panonun içeriğini terminale yapıştırır.</translation>
+    </message>
+    <message id="virtKeyHelpIME">
+        <source>Turn on/off the keyboard</source>
+        <translation>Klavyeyi aç/kapat</translation>
+    </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Lütfen bağlantı kurulana kadar bekleyin.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Çalıştır</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,49 @@
         <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
         <translation>Цей формат ключа тут не підтримується. Збережіть ключ у форматі OpenSSH або PEM і спробуйте ще раз</translation>
     </message>
+    <message id="editVirtKeys">
+        <source>Edit virtual keys</source>
+        <translation>Змінити віртуальні клавіші</translation>
+    </message>
+    <message id="onlyOneLine">
+        <source>Only display as one line (scrollable)</source>
+        <translation>Показувати в один рядок (з прокручуванням)</translation>
+    </message>
+    <message id="sshTermHelp">
+        <source>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</source>
+        <translation>Коли термінал прокручується, текст можна виділити, провівши горизонтально. Кнопка клавіатури показує або ховає клавіатуру. Значок файлу відкриває поточний шлях через SFTP. Кнопка буфера обміну копіює виділений текст, а якщо нічого не виділено й у буфері щось є, вставляє його вміст у термінал. Значок коду вставляє фрагменти коду в термінал і виконує їх.</translation>
+    </message>
+    <message id="notPromptAgain">
+        <source>Do not prompt again</source>
+        <translation>Більше не показувати</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>З’єднання розірвано</translation>
+    </message>
+    <message id="goBackQ">
+        <source>Go back?</source>
+        <translation>Повернутися назад?</translation>
+    </message>
+    <message id="virtKeyHelpSFTP">
+        <source>Open current directory in SFTP.</source>
+        <translation>Відкрити поточний каталог через SFTP.</translation>
+    </message>
+    <message id="virtKeyHelpClipboard">
+        <source>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</source>
+        <translation>Якщо в терміналі щось виділено, копіює це в буфер обміну, інакше вставляє в термінал вміст буфера обміну.</translation>
+    </message>
+    <message id="virtKeyHelpIME">
+        <source>Turn on/off the keyboard</source>
+        <translation>Показати/сховати клавіатуру</translation>
+    </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>Зачекайте, доки буде встановлено з’єднання.</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>Виконати</translation>
+    </message>
 </context>
 </TS>

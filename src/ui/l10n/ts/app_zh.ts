@@ -605,5 +605,49 @@
         <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
         <translation>此处无法使用该格式的私钥。请将私钥保存为 OpenSSH 或 PEM 格式后重试</translation>
     </message>
+    <message id="editVirtKeys">
+        <source>Edit virtual keys</source>
+        <translation>编辑虚拟按键</translation>
+    </message>
+    <message id="onlyOneLine">
+        <source>Only display as one line (scrollable)</source>
+        <translation>仅显示为一行（可滚动）</translation>
+    </message>
+    <message id="sshTermHelp">
+        <source>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</source>
+        <translation>终端可滚动时，横向拖动可以选择文本。点击键盘按钮可开关键盘。文件图标会通过 SFTP 打开当前路径。剪贴板按钮在选中文本时复制内容；未选中文本且剪贴板有内容时，将剪贴板内容粘贴到终端。代码图标会把代码片段粘贴到终端并执行。</translation>
+    </message>
+    <message id="notPromptAgain">
+        <source>Do not prompt again</source>
+        <translation>不再提示</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>已断开连接</translation>
+    </message>
+    <message id="goBackQ">
+        <source>Go back?</source>
+        <translation>是否返回？</translation>
+    </message>
+    <message id="virtKeyHelpSFTP">
+        <source>Open current directory in SFTP.</source>
+        <translation>通过 SFTP 打开当前目录。</translation>
+    </message>
+    <message id="virtKeyHelpClipboard">
+        <source>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</source>
+        <translation>终端中有选中内容时复制到剪贴板，否则将剪贴板内容粘贴到终端。</translation>
+    </message>
+    <message id="virtKeyHelpIME">
+        <source>Turn on/off the keyboard</source>
+        <translation>开启/关闭键盘</translation>
+    </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>请等待连接建立。</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>执行</translation>
+    </message>
 </context>
 </TS>

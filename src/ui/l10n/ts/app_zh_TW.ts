@@ -605,5 +605,49 @@
         <source>This key format can't be used here. Save the key in OpenSSH or PEM format and try again</source>
         <translation>此處無法使用此格式的私鑰。請將私鑰儲存為 OpenSSH 或 PEM 格式後再試一次</translation>
     </message>
+    <message id="editVirtKeys">
+        <source>Edit virtual keys</source>
+        <translation>編輯虛擬按鍵</translation>
+    </message>
+    <message id="onlyOneLine">
+        <source>Only display as one line (scrollable)</source>
+        <translation>僅顯示為一行（可捲動）</translation>
+    </message>
+    <message id="sshTermHelp">
+        <source>When the terminal is scrollable, dragging horizontally can select text. Clicking the keyboard button turns the keyboard on/off. The file icon opens the current path SFTP. The clipboard button copies the content when text is selected, and pastes content from the clipboard into the terminal when no text is selected and there is content on the clipboard. The code icon pastes code snippets into the terminal and executes them.</source>
+        <translation>終端機可捲動時，水平拖曳可以選取文字。點按鍵盤按鈕可開關鍵盤。檔案圖示會透過 SFTP 開啟目前路徑。剪貼簿按鈕在選取文字時複製內容；未選取文字且剪貼簿有內容時，將剪貼簿內容貼到終端機。程式碼圖示會把程式碼片段貼到終端機並執行。</translation>
+    </message>
+    <message id="notPromptAgain">
+        <source>Do not prompt again</source>
+        <translation>不再提示</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>已中斷連線</translation>
+    </message>
+    <message id="goBackQ">
+        <source>Go back?</source>
+        <translation>要返回嗎？</translation>
+    </message>
+    <message id="virtKeyHelpSFTP">
+        <source>Open current directory in SFTP.</source>
+        <translation>透過 SFTP 開啟目前目錄。</translation>
+    </message>
+    <message id="virtKeyHelpClipboard">
+        <source>Copy to the clipboard if the selected terminal is not empty, otherwise paste the content of the clipboard to the terminal.</source>
+        <translation>終端機中有選取內容時複製到剪貼簿，否則將剪貼簿內容貼到終端機。</translation>
+    </message>
+    <message id="virtKeyHelpIME">
+        <source>Turn on/off the keyboard</source>
+        <translation>開啟/關閉鍵盤</translation>
+    </message>
+    <message id="waitConnection">
+        <source>Please wait for the connection to be established.</source>
+        <translation>請等待連線建立。</translation>
+    </message>
+    <message id="execute">
+        <source>Execute</source>
+        <translation>執行</translation>
+    </message>
 </context>
 </TS>

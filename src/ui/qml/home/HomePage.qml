@@ -91,12 +91,10 @@ Page {
                 phone: root.phone
                 fullScreenSetting: root.fullScreen
             }
-            TabStandIn {
+            SSHTabPage {
                 objectName: "tabSsh"
                 width: pager.width
                 height: pager.height
-                title: root.tabs[1].label
-                iconName: "ssh"
             }
             TabStandIn {
                 objectName: "tabFile"
