@@ -156,12 +156,6 @@ void SshPageModel::sendEscape() {
     if (session_) session_->inputKey(term::Key::escape);
 }
 
-void SshPageModel::sendShift() {
-    // Shift alone sends nothing to the host; it arms the virtual Shift so
-    // the next key the terminal sends carries it.
-    if (session_) session_->virtKeys()->setShift(true);
-}
-
 void SshPageModel::typeText(const QString& text) {
     if (session_) session_->keySink()->typeText(text.toStdString());
 }

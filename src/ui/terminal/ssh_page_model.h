@@ -71,7 +71,6 @@ public:
     // key or a text is sent.
     Q_INVOKABLE void doVirtualKey(int key);
     Q_INVOKABLE void sendEscape();
-    Q_INVOKABLE void sendShift();
     Q_INVOKABLE void typeText(const QString& text);
     // Runs the snippet of that name in this terminal.
     Q_INVOKABLE void runSnippet(const QString& name);

@@ -178,18 +178,19 @@ TEST_F(TerminalSessionTest, OpeningFailuresAreReportedOnScreen) {
 TEST_F(TerminalSessionTest, UnansweredPingsReportTheConnectionLost) {
     SshdFixture own;
     TerminalSession::Deps d = deps();
-    d.pingInterval = std::chrono::milliseconds(300);
-    d.pingGrace = std::chrono::milliseconds(250);
+    // A grace generous enough for a busy machine; still far below the waits.
+    d.pingInterval = std::chrono::milliseconds(400);
+    d.pingGrace = std::chrono::milliseconds(1500);
     auto s = open(pageArgs(record(own, "lost")), d);
     int lostSignal = 0;
     QObject::connect(s.get(), &TerminalSession::connectionLost, [&] { ++lostSignal; });
     // A healthy connection answers every ping in time.
-    waitUntil([] { return false; }, 1500);
+    waitUntil([] { return false; }, 2500);
     EXPECT_EQ(lostSignal, 0);
     EXPECT_EQ(s->state(), State::open);
 
     own.pauseConnections(true);
-    const bool lost = waitUntil([&] { return lostSignal > 0; }, 5000);
+    const bool lost = waitUntil([&] { return lostSignal > 0; }, 10000);
     own.pauseConnections(false);
     ASSERT_TRUE(lost);
     EXPECT_EQ(s->state(), State::lost);

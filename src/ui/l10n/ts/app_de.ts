@@ -649,5 +649,9 @@
         <source>Execute</source>
         <translation>Ausführen</translation>
     </message>
+    <message id="openTerminal">
+        <source>Open a terminal</source>
+        <translation>Terminal öffnen</translation>
+    </message>
 </context>
 </TS>

@@ -649,5 +649,9 @@
         <source>Execute</source>
         <translation>Execute</translation>
     </message>
+    <message id="openTerminal">
+        <source>Open a terminal</source>
+        <translation>Open a terminal</translation>
+    </message>
 </context>
 </TS>

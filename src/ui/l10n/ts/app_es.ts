@@ -649,5 +649,9 @@
         <source>Execute</source>
         <translation>Ejecutar</translation>
     </message>
+    <message id="openTerminal">
+        <source>Open a terminal</source>
+        <translation>Abrir un terminal</translation>
+    </message>
 </context>
 </TS>

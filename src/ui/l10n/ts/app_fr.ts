@@ -649,5 +649,9 @@
         <source>Execute</source>
         <translation>Exécuter</translation>
     </message>
+    <message id="openTerminal">
+        <source>Open a terminal</source>
+        <translation>Ouvrir un terminal</translation>
+    </message>
 </context>
 </TS>

@@ -649,5 +649,9 @@
         <source>Execute</source>
         <translation>Jalankan</translation>
     </message>
+    <message id="openTerminal">
+        <source>Open a terminal</source>
+        <translation>Buka terminal</translation>
+    </message>
 </context>
 </TS>

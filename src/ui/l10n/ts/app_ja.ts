@@ -649,5 +649,9 @@
         <source>Execute</source>
         <translation>実行</translation>
     </message>
+    <message id="openTerminal">
+        <source>Open a terminal</source>
+        <translation>ターミナルを開く</translation>
+    </message>
 </context>
 </TS>

@@ -649,5 +649,9 @@
         <source>Execute</source>
         <translation>Uitvoeren</translation>
     </message>
+    <message id="openTerminal">
+        <source>Open a terminal</source>
+        <translation>Terminal openen</translation>
+    </message>
 </context>
 </TS>

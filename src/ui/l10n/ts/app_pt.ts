@@ -649,5 +649,9 @@
         <source>Execute</source>
         <translation>Executar</translation>
     </message>
+    <message id="openTerminal">
+        <source>Open a terminal</source>
+        <translation>Abrir um terminal</translation>
+    </message>
 </context>
 </TS>

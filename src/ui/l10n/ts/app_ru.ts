@@ -649,5 +649,9 @@
         <source>Execute</source>
         <translation>Выполнить</translation>
     </message>
+    <message id="openTerminal">
+        <source>Open a terminal</source>
+        <translation>Открыть терминал</translation>
+    </message>
 </context>
 </TS>

@@ -649,5 +649,9 @@
         <source>Execute</source>
         <translation>Çalıştır</translation>
     </message>
+    <message id="openTerminal">
+        <source>Open a terminal</source>
+        <translation>Terminal aç</translation>
+    </message>
 </context>
 </TS>

@@ -649,5 +649,9 @@
         <source>Execute</source>
         <translation>Виконати</translation>
     </message>
+    <message id="openTerminal">
+        <source>Open a terminal</source>
+        <translation>Відкрити термінал</translation>
+    </message>
 </context>
 </TS>

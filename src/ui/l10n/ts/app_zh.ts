@@ -649,5 +649,9 @@
         <source>Execute</source>
         <translation>执行</translation>
     </message>
+    <message id="openTerminal">
+        <source>Open a terminal</source>
+        <translation>打开终端</translation>
+    </message>
 </context>
 </TS>

@@ -649,5 +649,9 @@
         <source>Execute</source>
         <translation>執行</translation>
     </message>
+    <message id="openTerminal">
+        <source>Open a terminal</source>
+        <translation>開啟終端機</translation>
+    </message>
 </context>
 </TS>

@@ -125,7 +125,8 @@ AppPage {
             page.sendEscape()
             event.accepted = true
         } else if (event.key === Qt.Key_Shift) {
-            model.sendShift()
+            // Shift alone has no sequence of its own; the keys typed while
+            // it is held carry it.
             Haptics.light()
             event.accepted = true
         }

@@ -174,6 +174,7 @@ Item {
                     width: grid.cellWidth - 6
                     height: 50
                     Accessible.name: name
+                    Accessible.description: qsTrId("openTerminal")
                     background: Rectangle {
                         radius: 12
                         color: card.pressed ? Shell.theme.secondaryContainer : Shell.theme.cardColor
