@@ -93,6 +93,13 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+
+    // Every worker's connection is closed once its transfer ended: only the
+    // test's own is left.
+    void expectNoWorkerConnections() {
+        EXPECT_TRUE(waitUntil([] { return ssh::SSHClient::liveConnectionCount() == 1; }, 10000))
+            << ssh::SSHClient::liveConnectionCount();
+    }
 };
 
 TEST_F(SftpWorkerTest, CopiesBothWaysWithItsMessagesInOrder) {
@@ -146,6 +153,7 @@ TEST_F(SftpWorkerTest, FailuresEndWithOneErrorAndTheCompleterSaysSo) {
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(localPath("x"))));
     EXPECT_EQ(remoteNames(), std::vector<std::string>{});
+    expectNoWorkerConnections();
 }
 
 TEST_F(SftpWorkerTest, CancelStopsALargeCopyPromptlyAndLeavesNoPartialFile) {
@@ -174,6 +182,7 @@ TEST_F(SftpWorkerTest, CancelStopsALargeCopyPromptlyAndLeavesNoPartialFile) {
         EXPECT_LT(clock.elapsed(), 3000);
     }
     provider.cancel(12345); // no longer listed: only a debug line
+    expectNoWorkerConnections();
 }
 
 TEST_F(SftpWorkerTest, ABrokenConnectionKeepsTheOldFilesIntact) {
@@ -219,6 +228,7 @@ TEST_F(SftpWorkerTest, CopiesTwoThousandFilesOfAFolderBothWays) {
     EXPECT_EQ(tree(back), expected);
     EXPECT_TRUE(QDir(back + "/empty/deeper").exists());
     EXPECT_EQ(provider.rowCount(), 2);
+    expectNoWorkerConnections();
 }
 
 } // namespace
