@@ -211,6 +211,20 @@ TEST_F(SftpWorkerTest, ABrokenConnectionKeepsTheOldFilesIntact) {
     EXPECT_TRUE(QDir(QString::fromStdString(localPath("got"))).isEmpty());
 }
 
+TEST_F(SftpWorkerTest, AFileThatShrinksWhileReadEndsTheDownloadAtItsNewEnd) {
+    const std::string remote = dir + "/shrinking";
+    sshd->runAs(user, "truncate -s 1G '" + remote + "'");
+    std::optional<bool> ok;
+    const auto id = provider.add(req(SftpReqType::download, remote, localPath("s")), [&](bool s) { ok = s; });
+    ASSERT_TRUE(waitUntil([&] { return provider.find(id)->done > 0; }));
+    sshd->runAs(user, "truncate -s 1M '" + remote + "'");
+    ASSERT_TRUE(waitUntil([&] { return ok.has_value(); }, 60000));
+    EXPECT_EQ(ok, true) << provider.find(id)->error.value_or("");
+    const qint64 got = QFileInfo(QString::fromStdString(localPath("s"))).size();
+    EXPECT_GE(got, 1 << 20);
+    EXPECT_LT(got, qint64(1) << 30);
+}
+
 TEST_F(SftpWorkerTest, CopiesTwoThousandFilesOfAFolderBothWays) {
     const QString src = QString::fromStdString(localPath("src"));
     std::map<QString, QByteArray> expected;
