@@ -61,7 +61,10 @@ SftpWorker::~SftpWorker() {
 }
 
 void SftpWorker::send(const SftpWorkerEvent& e) {
-    if (!over_ && onEvent) onEvent(e);
+    if (over_ || !onEvent) return;
+    // The listener may stop this worker, which lets go of onEvent.
+    auto listener = onEvent;
+    listener(e);
 }
 
 void SftpWorker::fail(const std::string& message) {
@@ -255,7 +258,8 @@ void SftpWorker::finish() {
 }
 
 void SftpWorker::stop() {
-    if (over_ && !client_) return;
+    if (stopping_) return;
+    stopping_ = true;
     over_ = true;
     onEvent = nullptr;
     auto close = [this] {

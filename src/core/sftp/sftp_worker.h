@@ -77,7 +77,8 @@ private:
     std::shared_ptr<ssh::SSHClient> client_;
     std::shared_ptr<ssh::SftpSession> sftp_;
     QElapsedTimer clock_;
-    bool over_ = false;
+    bool over_ = false;     // no more messages
+    bool stopping_ = false; // stop() ran
 
     std::deque<Dir> toList_;
     std::vector<std::string> dirs_; // to create on the receiving side, parents first
