@@ -67,8 +67,9 @@ struct SftpOptions {
 };
 
 struct SftpDownloadOptions {
-    // Written through a temporary file that takes the name only when the
-    // whole file has arrived; empty: no local file.
+    // Written as "<localPath>.part", which takes the name only when the
+    // whole file has arrived (failed or cancelled: removed); empty: no
+    // local file.
     std::string localPath;
     // Each block as it arrives, with its offset in the file (blocks come in
     // order unless the server sent a short block that had to be asked again).

@@ -1,12 +1,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <fcntl.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "ssh/sftp_state.h"
@@ -55,7 +55,12 @@ struct DownloadJob : SftpJob {
         std::uint32_t len;
     };
     sftp_file file = nullptr;
-    std::unique_ptr<QSaveFile> local;
+    // "<path>.part" while it is written, renamed to the path when complete.
+    // Not QSaveFile: its commit syncs every file to disk, which made a
+    // folder of small files several times slower than OpenSSH's sftp; a
+    // download whose copy a power loss cut can be fetched again.
+    std::unique_ptr<QFile> local;
+    QString finalPath;
     std::optional<std::uint64_t> size;
     std::uint64_t nextOffset = 0;
     std::uint64_t done = 0;
@@ -74,8 +79,9 @@ struct DownloadJob : SftpJob {
         if (!options.localPath.empty()) {
             const QString path = QFile::decodeName(QByteArray::fromStdString(options.localPath));
             QDir().mkpath(QFileInfo(path).absolutePath());
-            local = std::make_unique<QSaveFile>(path);
-            if (!local->open(QIODevice::WriteOnly))
+            finalPath = path;
+            local = std::make_unique<QFile>(path + QStringLiteral(".part"));
+            if (!local->open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw SftpErr(0, "Writing " + shown(options.localPath) +
                                      " failed: " + local->errorString().toStdString());
         }
@@ -158,9 +164,7 @@ struct DownloadJob : SftpJob {
             const int rc = st.blocking([&] { return sftp_close(file); });
             file = nullptr;
             if (rc != SSH_OK) st.failed("Closing", remote);
-            if (local && !local->commit())
-                throw SftpErr(0, "Writing " + shown(options.localPath) +
-                                     " failed: " + local->errorString().toStdString());
+            if (local) commit();
             st.settle(promise, done);
             return true;
         }
@@ -169,6 +173,29 @@ struct DownloadJob : SftpJob {
                                  std::to_string(st.timeout.count()) + " ms");
         }
         return false;
+    }
+
+    void commit() {
+        const bool written = local->flush() && local->error() == QFileDevice::NoError;
+        const QString why = local->errorString();
+        local->close();
+        std::error_code ec;
+        if (written)
+            std::filesystem::rename(std::filesystem::path(QFile::encodeName(local->fileName()).toStdString()),
+                                    std::filesystem::path(QFile::encodeName(finalPath).toStdString()), ec);
+        if (!written || ec) {
+            discardLocal();
+            throw SftpErr(0, "Writing " + shown(options.localPath) +
+                                 " failed: " + (written ? ec.message() : why.toStdString()));
+        }
+        local.reset();
+    }
+
+    void discardLocal() {
+        if (!local) return;
+        local->close();
+        local->remove();
+        local.reset();
     }
 
     // Collects the answers still on their way, so that none is left for
@@ -186,8 +213,7 @@ struct DownloadJob : SftpJob {
     }
 
     void cleanUp(SftpState& st) override {
-        if (local) local->cancelWriting();
-        local.reset();
+        discardLocal();
         if (!file) return;
         drain(st);
         st.blocking([&] { return sftp_close(file); });
@@ -195,7 +221,7 @@ struct DownloadJob : SftpJob {
     }
     void fail(SftpState& st, std::exception_ptr err) override { st.settleError(promise, err); }
     void drop(SftpState& st, std::exception_ptr err) override {
-        if (local) local->cancelWriting();
+        discardLocal();
         dropFile(file);
         fail(st, err);
     }

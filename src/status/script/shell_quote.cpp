@@ -72,6 +72,12 @@ std::string shellPath(std::string_view path) {
     return singleQuoted(path);
 }
 
+std::string shellWord(std::string_view text) {
+    if (text.starts_with('-')) return shellWord("./" + std::string(text));
+    if (!text.empty() && !text.starts_with('~') && isSafePath(text)) return std::string(text);
+    return singleQuoted(text);
+}
+
 std::string powerShellSingleQuoted(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {

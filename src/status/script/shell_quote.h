@@ -18,6 +18,13 @@ bool isSafePath(std::string_view path);
 // in front: sh, mkdir, chmod... would read it as an option.
 std::string shellPath(std::string_view path);
 
+// Any text as exactly one sh word that the shell leaves untouched: no
+// expansion (not even a leading "~"), no splitting, line feeds kept. Safe
+// text stays bare, anything else is single-quoted. A word starting with "-"
+// gets "./" in front so that no command reads a relative file name as an
+// option. Every command the app builds around a file name uses this.
+std::string shellWord(std::string_view text);
+
 // Why `path` cannot stand in the command lines run on a Windows host, or none
 // when it can. Those lines reach either cmd.exe or PowerShell, whichever the
 // server's SSH login runs, and a path must mean the same to both: inside

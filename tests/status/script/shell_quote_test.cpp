@@ -32,6 +32,22 @@ TEST(ShellQuoteTest, PathsOfSafeCharactersStayUnquotedOthersBecomeOneWord) {
         EXPECT_EQ(ShellQuote::shellPath(c.in), c.out) << c.in;
 }
 
+TEST(ShellQuoteTest, ShellWordsAreNeverExpandedNorReadAsOptions) {
+    const QuoteCase cases[] = {
+        {"/srv/a.txt", "/srv/a.txt"},
+        {"~", "'~'"},
+        {"~/x", "'~/x'"},
+        {"/a b/$HOME", "'/a b/$HOME'"},
+        {"/it's", "'/it'\\''s'"},
+        {"/a\nb", "'/a\nb'"},
+        {"-rf", "./-rf"},
+        {"-x y", "'./-x y'"},
+        {"", "''"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShellQuote::shellWord(c.in), c.out) << c.in;
+}
+
 TEST(ShellQuoteTest, ShDoubleQuotedEscapesWhatTheShellInterprets) {
     const QuoteCase cases[] = {
         {"load", "load"},     {"disk of home", "disk of home"},
