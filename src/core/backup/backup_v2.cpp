@@ -122,16 +122,20 @@ std::string BackupV2::backupText(const std::optional<std::string>& password) {
 std::string BackupV2::backup(const std::optional<std::string>& name,
                              const std::optional<std::string>& password) {
     const QString fileName = name ? QString::fromStdString(*name) : Paths::bakName();
-    const QString path = Paths::doc() + "/" + fileName;
+    const std::string path = (Paths::doc() + "/" + fileName).toStdString();
+    writeBackupFile(path, password);
+    return path;
+}
+
+void BackupV2::writeBackupFile(const std::string& path, const std::optional<std::string>& password) {
     const std::string text = backupText(password);
-    QSaveFile file(path);
+    QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
         !file.commit()) {
         const std::string why = file.errorString().toStdString();
         throw BackupError("Backup not written: " + why, "backupWriteFailed", why);
     }
-    return path.toStdString();
 }
 
 std::string BackupV2::displayDate() const {

@@ -42,6 +42,9 @@ struct BackupV2 : Mergeable {
                               const std::optional<std::string>& password = std::nullopt);
     // The text that backup() writes.
     static std::string backupText(const std::optional<std::string>& password);
+    // Writes backupText(password) to `path`, replacing the file in one step;
+    // throws BackupError (an old file stays).
+    static void writeBackupFile(const std::string& path, const std::optional<std::string>& password);
 
     Json toJson() const;
     std::string toJsonString() const;
