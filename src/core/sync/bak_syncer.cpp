@@ -54,7 +54,7 @@ SyncOutcome BakSyncer::runOnce(RemoteStorage* rs) {
         logger().warning("No remote storage available");
         return failed(out, "No remote storage available", "syncNoRemote", {});
     }
-    const std::string name = Paths::bakName().toStdString();
+    const std::string name = Paths::bakFileName.toStdString();
     const auto password = BackupService::storedPassword();
     try {
         if (rs->exists(name) == RemoteStorage::Presence::present) {
@@ -155,8 +155,16 @@ void SyncService::loop() {
         SyncOutcome outcome;
         {
             // The client lives on this thread only, as its event loop does.
-            std::unique_ptr<RemoteStorage> rs = factory_();
-            outcome = BakSyncer::runOnce(rs.get());
+            try {
+                std::unique_ptr<RemoteStorage> rs = factory_();
+                outcome = BakSyncer::runOnce(rs.get());
+            } catch (const std::exception& e) {
+                // Settings that cannot be read: the run stops like any other.
+                logger().warning("Sync failed", e.what());
+                outcome.message = e.what();
+                outcome.textId = "syncDownloadFailed";
+                outcome.detail = e.what();
+            }
         }
         lock.lock();
         running_ = false;
