@@ -42,9 +42,16 @@ std::optional<ReadBackup> BackupService::readForRestore(std::string_view text, c
             return std::nullopt;
         }
     }
+    // Only version 2 is ever encrypted: its error (a wrong password, say)
+    // is the one worth showing, not version 1's reading of Base64.
+    auto readEncrypted = [&](const std::string& password) {
+        auto doc = std::make_shared<BackupV2>(BackupV2::fromJsonString(text, password));
+        std::string date = doc->displayDate();
+        return ReadBackup{std::move(doc), std::move(date)};
+    };
     if (auto stored = storedPassword()) {
         try {
-            return MergeableUtils::fromJsonString(text, stored);
+            return readEncrypted(*stored);
         } catch (const std::exception& e) {
             notice(e);
         }
@@ -52,12 +59,21 @@ std::optional<ReadBackup> BackupService::readForRestore(std::string_view text, c
     // Wrong passwords never end the restore: ask again until the user stops.
     while (auto typed = ask("backupEncrypted")) {
         try {
-            return MergeableUtils::fromJsonString(text, typed);
+            return readEncrypted(*typed);
         } catch (const std::exception& e) {
             notice(e);
         }
     }
     return std::nullopt;
+}
+
+bool BackupService::restoreFromText(std::string_view text, const PasswordQuestion& ask,
+                                    const ErrorNotice& notice,
+                                    const std::function<bool(const std::string& dateText)>& confirm) {
+    auto read = readForRestore(text, ask, notice);
+    if (!read || !confirm(read->dateText)) return false;
+    read->document->merge(true);
+    return true;
 }
 
 BackupService::ServerImport BackupService::previewServers(std::string_view text) {

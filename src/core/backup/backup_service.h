@@ -38,6 +38,13 @@ public:
     static std::optional<ReadBackup> readForRestore(std::string_view text, const PasswordQuestion& ask,
                                                     const ErrorNotice& notice);
 
+    // readForRestore, then `confirm` with the backup's display date; on yes
+    // the backup wins everywhere (merge with force). False when nothing was
+    // restored (cancelled, unreadable, declined). Throws BackupError when the
+    // stores refused the write (they are unchanged).
+    static bool restoreFromText(std::string_view text, const PasswordQuestion& ask, const ErrorNotice& notice,
+                                const std::function<bool(const std::string& dateText)>& confirm);
+
     // Bulk imports: a preview names what would be replaced before anything
     // is written; apply writes all records in one transaction or none.
     struct ServerImport {
