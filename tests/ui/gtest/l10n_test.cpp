@@ -1,4 +1,6 @@
 #include "core/app/app_init.h"
+#include "core/backup/backup_error.h"
+#include "foundation/utils/cryptor.h"
 #include "ssh/ssh_err.h"
 #include "ui/l10n/l10n.h"
 #include "ui/l10n/translations.h"
@@ -108,6 +110,10 @@ std::set<QString> idsLookedUpAtRunTime() {
     for (std::string_view key : sshErrSolutionKeys)
         ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
     for (std::string_view key : startupErrorTextIds)
+        ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+    for (std::string_view key : backupErrorTextIds)
+        ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+    for (std::string_view key : cryptorErrorTextIds)
         ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
     return ids;
 }
