@@ -3,13 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QTemporaryDir>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
 
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_test_fixture.h"
+#include "fixtures/apache_dav_fixture.h"
 
 namespace corvane::test {
 namespace {
@@ -66,6 +72,75 @@ TEST_F(CliBackupTest, DefaultFileAndDamagedInput) {
     CliRun r = cli({"backup", "restore", QString::fromStdString(damaged)});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(cli({"backup", "frobnicate"}).code, 2);
+}
+
+} // namespace
+} // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+// Two installations, each its own HOME, syncing through one Apache folder
+// with `corvane-cli sync` and the settings the app's dialog stores.
+class CliSyncTest : public CliBackupTest {
+protected:
+    static std::string dataDir(const QTemporaryDir& h) { return h.path().toStdString() + "/.config/Corvane"; }
+
+    void configure(const QTemporaryDir& h, const std::optional<std::string>& backupPassword) {
+        // A first run makes the data directory and its key file.
+        ASSERT_EQ(cliIn(h, {"snippets", "list"}).code, 0);
+        {
+            QSettings prefs(QString::fromStdString(dataDir(h) + "/prefs.ini"), QSettings::IniFormat);
+            prefs.setValue("webdav_sync", true);
+            prefs.setValue("webdav_url", QString::fromStdString(dav.url()));
+            prefs.setValue("webdav_user", QString::fromStdString(dav.user()));
+        }
+        const std::string keyFile = dataDir(h) + "/secure_store.json";
+        std::ifstream in(keyFile);
+        nlohmann::json secrets = nlohmann::json::parse(in);
+        secrets["webdav_pwd"] = dav.password();
+        if (backupPassword) {
+            secrets["bakPasswd"] = *backupPassword;
+        } else {
+            secrets.erase("bakPasswd");
+        }
+        std::ofstream(keyFile, std::ios::trunc) << secrets.dump();
+    }
+
+    std::string remote() const {
+        std::ifstream in(dav.davDir() + "/vrel-apps/corvane_bak.json", std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    ApacheDavFixture dav;
+    QTemporaryDir other;
+};
+
+TEST_F(CliSyncTest, TwoHomesSyncAndAnUnreadableRemoteIsLeftAlone) {
+    EXPECT_NE(cli({"sync"}).code, 0) << "no remote storage set";
+
+    configure(home, "p1");
+    const std::string s = writeFile("s.json", R"([{"name": "from-a", "script": "uptime"}])");
+    ASSERT_EQ(cli({"snippets", "import", QString::fromStdString(s)}).code, 0);
+    CliRun first = cli({"sync"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    const std::string uploaded = remote();
+    ASSERT_FALSE(uploaded.empty());
+    EXPECT_EQ(uploaded.find("from-a"), std::string::npos) << "encrypted with the backup password";
+
+    configure(other, std::nullopt);
+    CliRun refused = cliIn(other, {"sync"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("nothing was uploaded"), std::string::npos) << refused.err;
+    EXPECT_EQ(remote(), uploaded);
+
+    configure(other, "p1");
+    CliRun second = cliIn(other, {"sync"});
+    ASSERT_EQ(second.code, 0) << second.err;
+    CliRun listed = cliIn(other, {"snippets", "list"});
+    EXPECT_NE(listed.out.find("from-a"), std::string::npos) << listed.out;
 }
 
 } // namespace
