@@ -48,6 +48,10 @@ std::unique_ptr<RemoteStorage> BakSyncer::remoteStorage() {
     return nullptr;
 }
 
+bool BakSyncer::uploadsInClear() {
+    return !BackupService::storedPassword().has_value();
+}
+
 SyncOutcome BakSyncer::runOnce(RemoteStorage* rs) {
     SyncOutcome out;
     if (!rs) {

@@ -38,6 +38,10 @@ public:
     // and an address is set, else none.
     static std::unique_ptr<RemoteStorage> remoteStorage();
 
+    // True when a sync would upload passwords and keys in the clear (no
+    // backup password is stored): the screen warns before turning sync on.
+    static bool uploadsInClear();
+
     // One run on the calling thread with `rs` (none: "No remote storage
     // available"). Never throws; failures are logged and returned.
     static SyncOutcome runOnce(RemoteStorage* rs);

@@ -53,16 +53,23 @@ bool Webdav::saveConfig(const WebdavConfig& config) {
            prefs.set<std::string>(store::pref_keys::webdavUser, config.user);
 }
 
+QUrl Webdav::baseUrl() const {
+    QUrl url(QString::fromStdString(config_.url));
+    // Credentials travel in the Authorization header only: an address typed
+    // with user:password@ would otherwise put them into error texts and logs.
+    url.setUserInfo({});
+    return url;
+}
+
 QUrl Webdav::urlOf(const std::string& path) const {
-    QString base = QString::fromStdString(config_.url);
-    if (!base.endsWith(u'/')) base += u'/';
-    QUrl url(base);
-    return url.resolved(QUrl(QString::fromUtf8(folder) + QString::fromStdString(path)));
+    QUrl base = baseUrl();
+    if (!base.path().endsWith(u'/')) base.setPath(base.path() + u'/');
+    return base.resolved(QUrl(QString::fromUtf8(folder) + QString::fromStdString(path)));
 }
 
 Webdav::Answer Webdav::request(const QByteArray& verb, const std::string& path, const QByteArray& body,
                                const std::vector<std::pair<QByteArray, QByteArray>>& headers) {
-    QNetworkRequest req(path == "/" ? QUrl(QString::fromStdString(config_.url)) : urlOf(path));
+    QNetworkRequest req(path == "/" ? baseUrl() : urlOf(path));
     const std::string credentials = config_.user + ":" + config_.password;
     req.setRawHeader("Authorization",
                      "Basic " + QByteArray::fromStdString(crypto::base64Encode(credentials)));
@@ -169,7 +176,8 @@ std::vector<std::string> Webdav::list() {
 void Webdav::test(const WebdavConfig& config) {
     Webdav client(config);
     const Answer a = client.request("OPTIONS", "/");
-    if (a.status != 200) throw BackupError("WebDAV test: " + reason(a), "syncDownloadFailed", reason(a));
+    if (a.status != 200)
+        throw BackupError("Connection test failed: " + reason(a), "webdavTestFailed", reason(a));
 }
 
 } // namespace corvane

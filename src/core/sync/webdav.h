@@ -64,6 +64,7 @@ public:
                    const std::vector<std::pair<QByteArray, QByteArray>>& headers = {});
 
 private:
+    QUrl baseUrl() const;
     QUrl urlOf(const std::string& path) const;
     [[noreturn]] void fail(const char* what, const std::string& name, const Answer& answer) const;
     void makeFolder();

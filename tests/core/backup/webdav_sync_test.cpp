@@ -77,6 +77,17 @@ TEST_F(WebdavTest, FolderIsMadeAndFilesGoUpInOneStep) {
     Webdav intruder(wrong);
     EXPECT_THROW(intruder.exists("corvane_bak.json"), BackupError);
     EXPECT_THROW(Webdav::test(wrong), BackupError);
+
+    // Credentials typed into the address never reach an error text.
+    WebdavConfig typed = wrong;
+    typed.url = "http://someone:leaked-secret@127.0.0.1:" + std::to_string(dav.port()) + "/";
+    try {
+        Webdav(typed).download("corvane_bak.json");
+        ADD_FAILURE();
+    } catch (const BackupError& e) {
+        EXPECT_EQ(std::string(e.what()).find("leaked-secret"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find("not it"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(WebdavTest, ServerRefusingMoveGetsAPlainPut) {

@@ -175,5 +175,9 @@
         <source>Uploading the backup failed: %1</source>
         <translation>Hochladen der Sicherung fehlgeschlagen: %1</translation>
     </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Verbindungstest fehlgeschlagen: %1</translation>
+    </message>
 </context>
 </TS>

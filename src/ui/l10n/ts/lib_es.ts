@@ -175,5 +175,9 @@
         <source>Uploading the backup failed: %1</source>
         <translation>Falló la subida de la copia de seguridad: %1</translation>
     </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Falló la prueba de conexión: %1</translation>
+    </message>
 </context>
 </TS>

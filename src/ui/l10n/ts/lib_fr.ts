@@ -175,5 +175,9 @@
         <source>Uploading the backup failed: %1</source>
         <translation>Échec de l’envoi de la sauvegarde : %1</translation>
     </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Échec du test de connexion : %1</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,9 @@
         <source>Uploading the backup failed: %1</source>
         <translation>Gagal mengunggah cadangan: %1</translation>
     </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Uji koneksi gagal: %1</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,9 @@
         <source>Uploading the backup failed: %1</source>
         <translation>バックアップのアップロードに失敗しました：%1</translation>
     </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>接続テストに失敗しました：%1</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,9 @@
         <source>Uploading the backup failed: %1</source>
         <translation>Uploaden van de back-up mislukt: %1</translation>
     </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Verbindingstest mislukt: %1</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,9 @@
         <source>Uploading the backup failed: %1</source>
         <translation>Falha ao enviar o backup: %1</translation>
     </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Falha no teste de conexão: %1</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,9 @@
         <source>Uploading the backup failed: %1</source>
         <translation>Не удалось загрузить резервную копию: %1</translation>
     </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Проверка подключения не удалась: %1</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,9 @@
         <source>Uploading the backup failed: %1</source>
         <translation>Yedek yüklenemedi: %1</translation>
     </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Bağlantı testi başarısız: %1</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,9 @@
         <source>Uploading the backup failed: %1</source>
         <translation>Не вдалося вивантажити резервну копію: %1</translation>
     </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Перевірка з’єднання не вдалася: %1</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,9 @@
         <source>Uploading the backup failed: %1</source>
         <translation>上传备份失败：%1</translation>
     </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>连接测试失败：%1</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,9 @@
         <source>Uploading the backup failed: %1</source>
         <translation>上傳備份失敗：%1</translation>
     </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>連線測試失敗：%1</translation>
+    </message>
 </context>
 </TS>
