@@ -59,7 +59,7 @@ SyncOutcome BakSyncer::runOnce(RemoteStorage* rs) {
         return failed(out, "No remote storage available", "syncNoRemote", {});
     }
     const std::string name = Paths::bakFileName.toStdString();
-    const auto password = BackupService::storedPassword();
+    std::optional<std::string> password;
     try {
         if (rs->exists(name) == RemoteStorage::Presence::present) {
             std::string remote;
@@ -73,6 +73,7 @@ SyncOutcome BakSyncer::runOnce(RemoteStorage* rs) {
                               "syncDownloadFailed", e.what());
             }
             try {
+                password = BackupService::storedPassword();
                 const bool encrypted = Cryptor::isEncrypted(remote);
                 const ReadBackup read = MergeableUtils::fromJsonString(
                     remote, encrypted ? password : std::optional<std::string>{});
@@ -92,6 +93,7 @@ SyncOutcome BakSyncer::runOnce(RemoteStorage* rs) {
                       "syncDownloadFailed", e.what());
     }
     try {
+        if (!password) password = BackupService::storedPassword();
         const std::string path = BackupV2::backup(std::nullopt, password);
         QFile file(QString::fromStdString(path));
         if (!file.open(QIODevice::ReadOnly)) throw BackupError("cannot read " + path, "backupWriteFailed");

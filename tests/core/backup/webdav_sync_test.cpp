@@ -142,6 +142,9 @@ struct Device {
     void close() {
         Stores::resetForTests();
         db.reset();
+        // The forwarding back end must not outlive `secure`.
+        store::SecureStore::shared().init(std::make_unique<store::FakeSecureBackend>(),
+                                          home.filePath("secure.json").toStdString());
     }
     ~Device() { close(); }
 };
@@ -225,6 +228,24 @@ TEST_F(TwoDeviceSyncTest, AnotherPasswordStopsTheRunAndLeavesTheRemoteFile) {
     EXPECT_EQ(sync().textId, "syncRemoteUnreadable");
     EXPECT_EQ(remoteFile(dav, "corvane_bak.json"), "{\"version\": 2, \"da");
     b.close();
+}
+
+// The service's own thread drives the network client through its own event
+// loop; a change requested later goes up in a second run.
+TEST_F(TwoDeviceSyncTest, ServiceSyncsOnItsOwnThread) {
+    a.open();
+    SyncService service([this] { return std::make_unique<Webdav>(configOf(dav)); });
+    const SyncOutcome first = service.syncNow();
+    ASSERT_TRUE(first.ok) << first.message;
+    ASSERT_TRUE(Stores::snippet().put(Snippet{"later", "ls", {}, {}, {}}));
+    service.requestSync(50);
+    while (service.busy() || service.runsStarted() < 2)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(service.lastOutcome()->ok);
+    EXPECT_NE(remoteFile(dav, "corvane_bak.json").find("later"), std::string::npos)
+        << "no password: clear JSON";
+    EXPECT_TRUE(BakSyncer::uploadsInClear());
+    a.close();
 }
 
 // A store whose existence check waits for the test, to hold a run open.
