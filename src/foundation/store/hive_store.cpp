@@ -307,7 +307,10 @@ bool HiveStore::setAllStamped(const std::vector<std::pair<std::string, Value>>& 
     auto takenKey = std::make_shared<std::optional<std::string>>();
     const std::int64_t now = nowMs();
     BoxBatch batch;
-    for (const auto& [key, value] : entries) {
+    for (const auto& entry : entries) {
+        // Named copies: clang 14 cannot capture structured bindings.
+        const std::string& key = entry.first;
+        const Value& value = entry.second;
         batch.update(
             *box_, key,
             [key, value, replace, takenKey](const std::optional<Value>& current) -> std::optional<Value> {

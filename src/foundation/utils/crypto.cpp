@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QByteArray>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -112,6 +113,28 @@ std::optional<std::string> base64Decode(std::string_view text) {
     auto result = QByteArray::fromBase64Encoding(qbytes(text), options);
     if (!result) return std::nullopt;
     return result.decoded.toStdString();
+}
+
+std::optional<std::string> base64DecodeStrict(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    const auto isAlphabet = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+               c == '/';
+    };
+    std::size_t padding = 0;
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=')
+        ++padding;
+    for (std::size_t i = 0; i < text.size() - padding; ++i)
+        if (!isAlphabet(text[i])) return std::nullopt;
+    auto result = QByteArray::fromBase64Encoding(qbytes(text), QByteArray::Base64Encoding |
+                                                                   QByteArray::AbortOnBase64DecodingErrors);
+    if (!result) return std::nullopt;
+    return result.decoded.toStdString();
+}
+
+bool constantTimeEquals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    return CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 } // namespace corvane::crypto

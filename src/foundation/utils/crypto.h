@@ -37,6 +37,13 @@ std::string pbkdf2Sha256(std::string_view password, std::string_view salt, int i
 std::string base64Encode(std::string_view bytes);
 // Standard or URL alphabet, padding optional; nullopt on any other character.
 std::optional<std::string> base64Decode(std::string_view text);
+// Standard alphabet only, "=" padding required, nothing else (no line
+// breaks, no spaces); nullopt otherwise. For texts a peer produced to this
+// exact form, where a lenient reading would accept altered text.
+std::optional<std::string> base64DecodeStrict(std::string_view text);
+// Compares every byte, whatever the first difference: the time taken does
+// not tell where two texts of equal length differ.
+bool constantTimeEquals(std::string_view a, std::string_view b);
 // URL-safe alphabet with "=" padding.
 std::string base64UrlEncode(std::string_view bytes);
 

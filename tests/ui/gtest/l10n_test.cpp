@@ -1,5 +1,7 @@
 #include "core/app/app_init.h"
+#include "core/backup/backup_error.h"
 #include "core/terminal/terminal_session.h"
+#include "foundation/utils/cryptor.h"
 #include "ssh/ssh_err.h"
 #include "ui/l10n/l10n.h"
 #include "ui/l10n/translations.h"
@@ -111,6 +113,10 @@ std::set<QString> idsLookedUpAtRunTime() {
     for (std::string_view key : startupErrorTextIds)
         ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
     for (std::string_view key : terminalStatusTextIds)
+        ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+    for (std::string_view key : backupErrorTextIds)
+        ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+    for (std::string_view key : cryptorErrorTextIds)
         ids.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
     return ids;
 }

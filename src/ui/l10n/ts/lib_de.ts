@@ -119,5 +119,65 @@
         <source>Maximize</source>
         <translation>Maximieren</translation>
     </message>
+    <message id="cryptorPasswordEmpty">
+        <source>Password cannot be empty</source>
+        <translation>Das Passwort darf nicht leer sein</translation>
+    </message>
+    <message id="cryptorDataEmpty">
+        <source>Data cannot be empty</source>
+        <translation>Die Daten dürfen nicht leer sein</translation>
+    </message>
+    <message id="cryptorEncryptedEmpty">
+        <source>Encrypted data cannot be empty</source>
+        <translation>Die verschlüsselten Daten dürfen nicht leer sein</translation>
+    </message>
+    <message id="cryptorWrongPassword">
+        <source>Failed to decrypt: incorrect password or corrupted data</source>
+        <translation>Entschlüsselung fehlgeschlagen: falsches Passwort oder beschädigte Daten</translation>
+    </message>
+    <message id="cryptorInvalidBase64">
+        <source>Failed to decrypt: invalid Base64 format</source>
+        <translation>Entschlüsselung fehlgeschlagen: ungültiges Base64-Format</translation>
+    </message>
+    <message id="cryptorFailed">
+        <source>Failed to decrypt: %1</source>
+        <translation>Entschlüsselung fehlgeschlagen: %1</translation>
+    </message>
+    <message id="backupNoPassword">
+        <source>Backup is encrypted but no password provided</source>
+        <translation>Die Sicherung ist verschlüsselt, aber es wurde kein Passwort angegeben</translation>
+    </message>
+    <message id="backupInvalid">
+        <source>Invalid backup: %1</source>
+        <translation>Ungültige Sicherung: %1</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>Backup not written: %1</source>
+        <translation>Sicherung nicht geschrieben: %1</translation>
+    </message>
+    <message id="backupRestoreRefused">
+        <source>Restore refused by the data store; nothing was changed</source>
+        <translation>Der Datenspeicher hat die Wiederherstellung abgelehnt; nichts wurde geändert</translation>
+    </message>
+    <message id="syncNoRemote">
+        <source>No remote storage available</source>
+        <translation>Kein Cloud-Speicher verfügbar</translation>
+    </message>
+    <message id="syncDownloadFailed">
+        <source>Downloading the cloud backup failed; nothing was uploaded: %1</source>
+        <translation>Herunterladen der Cloud-Sicherung fehlgeschlagen; nichts wurde hochgeladen: %1</translation>
+    </message>
+    <message id="syncRemoteUnreadable">
+        <source>The cloud backup could not be read; nothing was uploaded: %1</source>
+        <translation>Die Cloud-Sicherung konnte nicht gelesen werden; nichts wurde hochgeladen: %1</translation>
+    </message>
+    <message id="syncUploadFailed">
+        <source>Uploading the backup failed: %1</source>
+        <translation>Hochladen der Sicherung fehlgeschlagen: %1</translation>
+    </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Verbindungstest fehlgeschlagen: %1</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,65 @@
         <source>Maximize</source>
         <translation>Maximize</translation>
     </message>
+    <message id="cryptorPasswordEmpty">
+        <source>Password cannot be empty</source>
+        <translation>Password cannot be empty</translation>
+    </message>
+    <message id="cryptorDataEmpty">
+        <source>Data cannot be empty</source>
+        <translation>Data cannot be empty</translation>
+    </message>
+    <message id="cryptorEncryptedEmpty">
+        <source>Encrypted data cannot be empty</source>
+        <translation>Encrypted data cannot be empty</translation>
+    </message>
+    <message id="cryptorWrongPassword">
+        <source>Failed to decrypt: incorrect password or corrupted data</source>
+        <translation>Failed to decrypt: incorrect password or corrupted data</translation>
+    </message>
+    <message id="cryptorInvalidBase64">
+        <source>Failed to decrypt: invalid Base64 format</source>
+        <translation>Failed to decrypt: invalid Base64 format</translation>
+    </message>
+    <message id="cryptorFailed">
+        <source>Failed to decrypt: %1</source>
+        <translation>Failed to decrypt: %1</translation>
+    </message>
+    <message id="backupNoPassword">
+        <source>Backup is encrypted but no password provided</source>
+        <translation>Backup is encrypted but no password provided</translation>
+    </message>
+    <message id="backupInvalid">
+        <source>Invalid backup: %1</source>
+        <translation>Invalid backup: %1</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>Backup not written: %1</source>
+        <translation>Backup not written: %1</translation>
+    </message>
+    <message id="backupRestoreRefused">
+        <source>Restore refused by the data store; nothing was changed</source>
+        <translation>Restore refused by the data store; nothing was changed</translation>
+    </message>
+    <message id="syncNoRemote">
+        <source>No remote storage available</source>
+        <translation>No remote storage available</translation>
+    </message>
+    <message id="syncDownloadFailed">
+        <source>Downloading the cloud backup failed; nothing was uploaded: %1</source>
+        <translation>Downloading the cloud backup failed; nothing was uploaded: %1</translation>
+    </message>
+    <message id="syncRemoteUnreadable">
+        <source>The cloud backup could not be read; nothing was uploaded: %1</source>
+        <translation>The cloud backup could not be read; nothing was uploaded: %1</translation>
+    </message>
+    <message id="syncUploadFailed">
+        <source>Uploading the backup failed: %1</source>
+        <translation>Uploading the backup failed: %1</translation>
+    </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Connection test failed: %1</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,65 @@
         <source>Maximize</source>
         <translation>Maximizar</translation>
     </message>
+    <message id="cryptorPasswordEmpty">
+        <source>Password cannot be empty</source>
+        <translation>La contraseña no puede estar vacía</translation>
+    </message>
+    <message id="cryptorDataEmpty">
+        <source>Data cannot be empty</source>
+        <translation>Los datos no pueden estar vacíos</translation>
+    </message>
+    <message id="cryptorEncryptedEmpty">
+        <source>Encrypted data cannot be empty</source>
+        <translation>Los datos cifrados no pueden estar vacíos</translation>
+    </message>
+    <message id="cryptorWrongPassword">
+        <source>Failed to decrypt: incorrect password or corrupted data</source>
+        <translation>Error al descifrar: contraseña incorrecta o datos dañados</translation>
+    </message>
+    <message id="cryptorInvalidBase64">
+        <source>Failed to decrypt: invalid Base64 format</source>
+        <translation>Error al descifrar: formato Base64 no válido</translation>
+    </message>
+    <message id="cryptorFailed">
+        <source>Failed to decrypt: %1</source>
+        <translation>Error al descifrar: %1</translation>
+    </message>
+    <message id="backupNoPassword">
+        <source>Backup is encrypted but no password provided</source>
+        <translation>La copia de seguridad está cifrada, pero no se indicó ninguna contraseña</translation>
+    </message>
+    <message id="backupInvalid">
+        <source>Invalid backup: %1</source>
+        <translation>Copia de seguridad no válida: %1</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>Backup not written: %1</source>
+        <translation>No se pudo escribir la copia de seguridad: %1</translation>
+    </message>
+    <message id="backupRestoreRefused">
+        <source>Restore refused by the data store; nothing was changed</source>
+        <translation>El almacén de datos rechazó la restauración; no se cambió nada</translation>
+    </message>
+    <message id="syncNoRemote">
+        <source>No remote storage available</source>
+        <translation>No hay almacenamiento remoto disponible</translation>
+    </message>
+    <message id="syncDownloadFailed">
+        <source>Downloading the cloud backup failed; nothing was uploaded: %1</source>
+        <translation>Falló la descarga de la copia en la nube; no se subió nada: %1</translation>
+    </message>
+    <message id="syncRemoteUnreadable">
+        <source>The cloud backup could not be read; nothing was uploaded: %1</source>
+        <translation>No se pudo leer la copia en la nube; no se subió nada: %1</translation>
+    </message>
+    <message id="syncUploadFailed">
+        <source>Uploading the backup failed: %1</source>
+        <translation>Falló la subida de la copia de seguridad: %1</translation>
+    </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Falló la prueba de conexión: %1</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,65 @@
         <source>Maximize</source>
         <translation>Maximaliseren</translation>
     </message>
+    <message id="cryptorPasswordEmpty">
+        <source>Password cannot be empty</source>
+        <translation>Het wachtwoord mag niet leeg zijn</translation>
+    </message>
+    <message id="cryptorDataEmpty">
+        <source>Data cannot be empty</source>
+        <translation>De gegevens mogen niet leeg zijn</translation>
+    </message>
+    <message id="cryptorEncryptedEmpty">
+        <source>Encrypted data cannot be empty</source>
+        <translation>De versleutelde gegevens mogen niet leeg zijn</translation>
+    </message>
+    <message id="cryptorWrongPassword">
+        <source>Failed to decrypt: incorrect password or corrupted data</source>
+        <translation>Ontsleutelen mislukt: onjuist wachtwoord of beschadigde gegevens</translation>
+    </message>
+    <message id="cryptorInvalidBase64">
+        <source>Failed to decrypt: invalid Base64 format</source>
+        <translation>Ontsleutelen mislukt: ongeldige Base64-indeling</translation>
+    </message>
+    <message id="cryptorFailed">
+        <source>Failed to decrypt: %1</source>
+        <translation>Ontsleutelen mislukt: %1</translation>
+    </message>
+    <message id="backupNoPassword">
+        <source>Backup is encrypted but no password provided</source>
+        <translation>De back-up is versleuteld, maar er is geen wachtwoord opgegeven</translation>
+    </message>
+    <message id="backupInvalid">
+        <source>Invalid backup: %1</source>
+        <translation>Ongeldige back-up: %1</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>Backup not written: %1</source>
+        <translation>Back-up niet geschreven: %1</translation>
+    </message>
+    <message id="backupRestoreRefused">
+        <source>Restore refused by the data store; nothing was changed</source>
+        <translation>De gegevensopslag weigerde het herstel; er is niets gewijzigd</translation>
+    </message>
+    <message id="syncNoRemote">
+        <source>No remote storage available</source>
+        <translation>Geen externe opslag beschikbaar</translation>
+    </message>
+    <message id="syncDownloadFailed">
+        <source>Downloading the cloud backup failed; nothing was uploaded: %1</source>
+        <translation>Downloaden van de cloudback-up mislukt; er is niets geüpload: %1</translation>
+    </message>
+    <message id="syncRemoteUnreadable">
+        <source>The cloud backup could not be read; nothing was uploaded: %1</source>
+        <translation>De cloudback-up kon niet worden gelezen; er is niets geüpload: %1</translation>
+    </message>
+    <message id="syncUploadFailed">
+        <source>Uploading the backup failed: %1</source>
+        <translation>Uploaden van de back-up mislukt: %1</translation>
+    </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Verbindingstest mislukt: %1</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,65 @@
         <source>Maximize</source>
         <translation>Развернуть</translation>
     </message>
+    <message id="cryptorPasswordEmpty">
+        <source>Password cannot be empty</source>
+        <translation>Пароль не может быть пустым</translation>
+    </message>
+    <message id="cryptorDataEmpty">
+        <source>Data cannot be empty</source>
+        <translation>Данные не могут быть пустыми</translation>
+    </message>
+    <message id="cryptorEncryptedEmpty">
+        <source>Encrypted data cannot be empty</source>
+        <translation>Зашифрованные данные не могут быть пустыми</translation>
+    </message>
+    <message id="cryptorWrongPassword">
+        <source>Failed to decrypt: incorrect password or corrupted data</source>
+        <translation>Не удалось расшифровать: неверный пароль или повреждённые данные</translation>
+    </message>
+    <message id="cryptorInvalidBase64">
+        <source>Failed to decrypt: invalid Base64 format</source>
+        <translation>Не удалось расшифровать: неверный формат Base64</translation>
+    </message>
+    <message id="cryptorFailed">
+        <source>Failed to decrypt: %1</source>
+        <translation>Не удалось расшифровать: %1</translation>
+    </message>
+    <message id="backupNoPassword">
+        <source>Backup is encrypted but no password provided</source>
+        <translation>Резервная копия зашифрована, но пароль не указан</translation>
+    </message>
+    <message id="backupInvalid">
+        <source>Invalid backup: %1</source>
+        <translation>Недопустимая резервная копия: %1</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>Backup not written: %1</source>
+        <translation>Резервная копия не записана: %1</translation>
+    </message>
+    <message id="backupRestoreRefused">
+        <source>Restore refused by the data store; nothing was changed</source>
+        <translation>Хранилище данных отклонило восстановление; ничего не изменено</translation>
+    </message>
+    <message id="syncNoRemote">
+        <source>No remote storage available</source>
+        <translation>Нет доступного удалённого хранилища</translation>
+    </message>
+    <message id="syncDownloadFailed">
+        <source>Downloading the cloud backup failed; nothing was uploaded: %1</source>
+        <translation>Не удалось скачать резервную копию из облака; ничего не загружено: %1</translation>
+    </message>
+    <message id="syncRemoteUnreadable">
+        <source>The cloud backup could not be read; nothing was uploaded: %1</source>
+        <translation>Не удалось прочитать резервную копию в облаке; ничего не загружено: %1</translation>
+    </message>
+    <message id="syncUploadFailed">
+        <source>Uploading the backup failed: %1</source>
+        <translation>Не удалось загрузить резервную копию: %1</translation>
+    </message>
+    <message id="webdavTestFailed">
+        <source>Connection test failed: %1</source>
+        <translation>Проверка подключения не удалась: %1</translation>
+    </message>
 </context>
 </TS>

@@ -34,12 +34,22 @@ AppPage {
                 color: Shell.theme.cardColor
             }
             SwitchDelegate {
+                id: horizonSwitch
                 objectName: "horizonSwitch"
                 width: parent.width
                 text: qsTrId("onlyOneLine")
                 checked: keys.horizon
                 Accessible.name: text
                 onToggled: keys.horizon = checked
+                // Wraps instead of eliding: the text is long in some languages
+                // and the phone column is narrow.
+                contentItem: Label {
+                    rightPadding: horizonSwitch.indicator.width + horizonSwitch.spacing
+                    text: horizonSwitch.text
+                    wrapMode: Text.Wrap
+                    verticalAlignment: Text.AlignVCenter
+                    color: Shell.theme.onSurface
+                }
             }
         }
 
