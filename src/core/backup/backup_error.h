@@ -9,7 +9,7 @@ namespace corvane {
 
 // Every textId a BackupError carries; views look them up in the library's
 // translation tables ("%1" there stands for the detail).
-inline constexpr std::array<std::string_view, 9> backupErrorTextIds{
+inline constexpr std::array<std::string_view, 8> backupErrorTextIds{
     "backupNoPassword", "backupInvalid",      "backupWriteFailed",    "backupRestoreRefused",
     "syncNoRemote",     "syncDownloadFailed", "syncRemoteUnreadable", "syncUploadFailed"};
 

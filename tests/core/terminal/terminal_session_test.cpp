@@ -178,14 +178,15 @@ TEST_F(TerminalSessionTest, OpeningFailuresAreReportedOnScreen) {
 TEST_F(TerminalSessionTest, UnansweredPingsReportTheConnectionLost) {
     SshdFixture own;
     TerminalSession::Deps d = deps();
-    // A grace generous enough for a busy machine; still far below the waits.
-    d.pingInterval = std::chrono::milliseconds(400);
+    // A grace generous enough for a busy machine, and shorter than the
+    // interval as in the app (each tick starts the grace anew).
+    d.pingInterval = std::chrono::milliseconds(1800);
     d.pingGrace = std::chrono::milliseconds(1500);
     auto s = open(pageArgs(record(own, "lost")), d);
     int lostSignal = 0;
     QObject::connect(s.get(), &TerminalSession::connectionLost, [&] { ++lostSignal; });
     // A healthy connection answers every ping in time.
-    waitUntil([] { return false; }, 2500);
+    waitUntil([] { return false; }, 4500);
     EXPECT_EQ(lostSignal, 0);
     EXPECT_EQ(s->state(), State::open);
 
@@ -197,7 +198,7 @@ TEST_F(TerminalSessionTest, UnansweredPingsReportTheConnectionLost) {
     // The notice starts at the left margin, one blank row below the prompt.
     EXPECT_NE(screenText(*s).find("$\n\nConnection lost\n"), std::string::npos) << screenText(*s);
     // The checks stop after the first loss.
-    waitUntil([] { return false; }, 1000);
+    waitUntil([] { return false; }, 2500);
     EXPECT_EQ(lostSignal, 1);
 }
 
