@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <libssh/server.h> // ssh_send_keepalive, which clients use too
 
 #include <thread>
@@ -72,16 +73,36 @@ void Connection::attach() {
 // Event thread: handles what arrived (when `ready`) and the queued work.
 // Returns the failure that ends the connection.
 std::exception_ptr Connection::serve(bool ready) {
-    if (ready && event_) ssh_event_dopoll(event_, 0);
+    // A reader that fell behind holds reading back (see SSHChannel::
+    // pauseOutput). On resuming, what libssh may already hold decoded is
+    // handled without waiting for the socket to become readable again.
+    const bool resumed = std::exchange(resumePending_, false);
+    if ((ready || resumed) && !readPaused_ && event_) ssh_event_dopoll(event_, 0);
     answerPings();
     std::exception_ptr err = pump();
+    const bool paused = std::any_of(ops_.begin(), ops_.end(), [](const auto& entry) {
+        return entry.second->outputPaused && entry.second->ch;
+    });
+    if (paused) {
+        // Silence from the server is ours while we do not read.
+        heardPackets_ = received_.in_packets;
+        unanswered_ = 0;
+        nextProbe_ = std::chrono::steady_clock::now() + params_.keepAliveInterval;
+    }
     if (!err) err = keepAlive();
     // Output that did not fit into the socket waits for it to drain.
     const bool wantsWrite = !err && ssh_blocking_flush(session_, 0) == SSH_AGAIN;
-    if (wantsWrite != wantsWrite_ && !err) {
-        thread_->rewatch(sessionFd_, static_cast<short>(POLLIN | (wantsWrite ? POLLOUT : 0)), this);
+    if ((wantsWrite != wantsWrite_ || paused != readPaused_) && !err) {
+        thread_->rewatch(sessionFd_, static_cast<short>((paused ? 0 : POLLIN) | (wantsWrite ? POLLOUT : 0)),
+                         this);
         wantsWrite_ = wantsWrite;
     }
+    if (readPaused_ && !paused) {
+        resumePending_ = true;
+        dirty_ = true;
+        wake();
+    }
+    readPaused_ = paused;
     return err;
 }
 

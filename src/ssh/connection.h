@@ -101,6 +101,7 @@ struct ChanOp {
     bool remoteClosed = false;
     std::optional<int> exitStatus;
     std::optional<std::pair<int, int>> pendingResize;
+    bool outputPaused = false; // its reader is behind: the connection stops reading
 
     // Pumped local socket (tunnels and accepted forwards).
     int fd = -1;
@@ -224,6 +225,8 @@ private:
     ssh_event event_ = nullptr;               // once attached to the event thread
     socket_t sessionFd_ = SSH_INVALID_SOCKET; // in the event thread's set while attached
     bool wantsWrite_ = false;                 // libssh holds output the socket did not take
+    bool readPaused_ = false;                 // a channel's reader is behind: the socket is not read
+    bool resumePending_ = false;              // reading resumed: handle what libssh holds
     std::mutex mu_;
     std::vector<std::function<void()>> tasks_;
     bool accepting_ = true;

@@ -37,6 +37,9 @@ void SSHChannel::closeStdin() {
 void SSHChannel::resize(int cols, int rows) {
     conn_->control(id_, [cols, rows](ChanOp& op) { op.pendingResize = std::make_pair(cols, rows); });
 }
+void SSHChannel::pauseOutput(bool paused) {
+    conn_->control(id_, [paused](ChanOp& op) { op.outputPaused = paused; });
+}
 void SSHChannel::close() {
     conn_->control(id_, [](ChanOp& op) { op.closeRequested = true; });
 }

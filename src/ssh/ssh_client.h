@@ -60,6 +60,12 @@ public:
     // Sends end of file once everything written before has gone out.
     void closeStdin();
     void resize(int cols, int rows); // shells only
+    // For a reader that cannot keep up (a terminal drawing a flood): while
+    // paused, the connection stops reading from the server, so its channels
+    // wait and the server's own flow control holds the rest back instead of
+    // queueing it in memory. Keep-alive checks wait too. Unpause promptly:
+    // every channel of the connection waits meanwhile.
+    void pauseOutput(bool paused);
     void close();
 
     // Finished when the channel is gone (exit code known); fails with SSHErr.

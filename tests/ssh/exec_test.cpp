@@ -116,6 +116,54 @@ TEST_F(ExecTest, ShellWithPseudoTerminal) {
     EXPECT_TRUE(out->contains("/dev/pts/")) << out->toStdString();
 }
 
+// A reader that falls behind pauses the channel: the server is held back
+// (nothing more arrives, the connection stays up past its keep-alive
+// interval), and on resuming every byte arrives in order.
+TEST_F(ExecTest, PausedOutputHoldsTheServerBackAndLosesNothing) {
+    HopParams hop = keyHop(*sshd);
+    auto p = params(std::move(hop), kh);
+    p.keepAliveInterval = std::chrono::milliseconds(300);
+    p.keepAliveCountMax = 1;
+    auto client = SSHClient::connect(std::move(p));
+    awaitFuture(client->ready());
+    auto out = std::make_shared<QByteArray>();
+    std::shared_ptr<SSHChannel> shell;
+    ChannelSinks sinks;
+    sinks.context = &context;
+    constexpr qsizetype pauseAfter = 256 * 1024;
+    bool paused = false;
+    sinks.onStdout = [&](const QByteArray& c, SSHChannel& ch) {
+        out->append(c);
+        if (!paused && out->size() > pauseAfter) {
+            paused = true;
+            ch.pauseOutput(true);
+        }
+    };
+    ShellOptions so;
+    shell = client->openShell(so, sinks);
+    // 8 MB of numbered lines, then a marker computed by the shell.
+    shell->write("stty -echo; seq -w 1 1000000; echo $((40+2))-end; exit\n");
+    ASSERT_TRUE(corvane::test::waitUntil([&] { return paused; }, 30000));
+    // What was already on its way arrives; then nothing, for longer than
+    // the keep-alive would allow a silent server.
+    corvane::test::waitUntil([] { return false; }, 300);
+    const qsizetype held = out->size();
+    corvane::test::waitUntil([] { return false; }, 1200);
+    EXPECT_EQ(out->size(), held) << "output went on while paused";
+    EXPECT_LT(held, 8000000);
+    EXPECT_FALSE(client->isClosed());
+    shell->pauseOutput(false);
+    EXPECT_EQ(awaitFuture(shell->done()), 0);
+    const QByteArray text = out->replace("\r\n", "\n");
+    ASSERT_TRUE(text.contains("42-end")) << text.right(200).toStdString();
+    // Every line in order, none lost or repeated.
+    const qsizetype start = text.indexOf("0000001\n");
+    ASSERT_GE(start, 0);
+    for (int n = 1; n <= 1000000; ++n)
+        ASSERT_EQ(text.mid(start + (n - 1) * 8, 8), QByteArray::number(n).rightJustified(7, '0') + "\n")
+            << "line " << n;
+}
+
 TEST_F(ExecTest, ForwardsToAnAddressSeenFromTheServer) {
     auto client = connect(keyHop(*sshd));
     // Channel level: the server's own SSH banner through a direct-tcpip channel.

@@ -312,14 +312,69 @@ void TerminalSession::startTyping() {
     if (args_.initialSnippet) SnippetX::runInTerm(*args_.initialSnippet, server, sink_);
 }
 
+namespace {
+// A turn of feeding takes at most this long (half a 60 Hz frame), in slices.
+constexpr qint64 feedBudgetNs = 8'000'000;
+constexpr qsizetype feedSlice = 32 * 1024;
+// Unfed output at which the connection stops reading, and where it resumes.
+constexpr qsizetype pauseAt = 1024 * 1024;
+constexpr qsizetype resumeAt = 256 * 1024;
+} // namespace
+
 void TerminalSession::onOutput(const QByteArray& bytes) {
     gotOutput_ = true;
-    if (!term_->feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+    pendingOutput_.append(bytes);
+    if (pendingOutput_.size() > pauseAt && shell_ && !outputPaused_) {
+        shell_->pauseOutput(true);
+        outputPaused_ = true;
+    }
+    if (!drainQueued_) {
+        drainQueued_ = true;
+        QMetaObject::invokeMethod(this, &TerminalSession::drainOutput, Qt::QueuedConnection);
+    }
+}
+
+void TerminalSession::drainOutput() {
+    drainQueued_ = false;
+    if (pendingOutput_.isEmpty()) return;
+    QElapsedTimer spent;
+    spent.start();
+    qsizetype at = 0;
+    bool malformed = false;
+    while (at < pendingOutput_.size() && (at == 0 || spent.nsecsElapsed() < feedBudgetNs)) {
+        const qsizetype n = std::min(feedSlice, pendingOutput_.size() - at);
+        malformed |=
+            !term_->feed(std::string_view(pendingOutput_.constData() + at, static_cast<std::size_t>(n)));
+        at += n;
+    }
+    pendingOutput_.remove(0, at);
+    if (malformed) log::Logger::app().warning("Error in SSH stream");
+    if (outputPaused_ && pendingOutput_.size() < resumeAt) {
+        if (shell_) shell_->pauseOutput(false);
+        outputPaused_ = false;
+    }
+    if (!pendingOutput_.isEmpty()) {
+        // A timer, not a posted call: the window's own events go first.
+        drainQueued_ = true;
+        QTimer::singleShot(0, this, &TerminalSession::drainOutput);
+    }
+    emit screenChanged();
+}
+
+// Everything that arrived, before what follows it on screen (the end of
+// the shell, a lost connection).
+void TerminalSession::flushOutput() {
+    if (pendingOutput_.isEmpty()) return;
+    if (!term_->feed(
+            std::string_view(pendingOutput_.constData(), static_cast<std::size_t>(pendingOutput_.size()))))
         log::Logger::app().warning("Error in SSH stream");
+    pendingOutput_.clear();
+    outputPaused_ = false;
     emit screenChanged();
 }
 
 void TerminalSession::onShellClosed(std::exception_ptr error) {
+    flushOutput();
     term_->onOutput = nullptr;
     term_->onResize = nullptr;
     if (error) {
@@ -363,6 +418,7 @@ void TerminalSession::lost() {
     liveness_.stop();
     pingGrace_.stop();
     waitingPing_ = false;
+    flushOutput();
     // Carriage returns too, so the notice starts at the left margin whatever
     // column the shell's cursor was in.
     term_->feed("\r\n\r\nConnection lost\r\n\r\n");

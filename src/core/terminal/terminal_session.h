@@ -156,6 +156,10 @@ private:
     void startTyping();
     void onShellClosed(std::exception_ptr error);
     void onOutput(const QByteArray& bytes);
+    // Feeds what arrived to the emulator a slice of time per event-loop
+    // turn, so that frames and input keep their turns under a flood.
+    void drainOutput();
+    void flushOutput();
     void livenessTick();
     void lost();
 
@@ -170,6 +174,10 @@ private:
     std::shared_ptr<ssh::SSHChannel> shell_;
     bool started_ = false;
     bool gotOutput_ = false;
+    // Output not fed yet; over a bound the connection stops reading.
+    QByteArray pendingOutput_;
+    bool drainQueued_ = false;
+    bool outputPaused_ = false;
     // The status lines on screen, written again when the shell fails after
     // the screen was cleared for it.
     std::vector<std::string> statusLines_;
