@@ -72,6 +72,7 @@ void EditorFile::load(const QString& path) {
             Q_EMIT self->loaded(outcome.text);
         } else {
             log::Logger::app().warning("Editor read failed", outcome.error.toStdString());
+            if (auto* shell = Shell::instance()) shell->dialogs()->showError(qtTrId("fail"), outcome.error);
             Q_EMIT self->loadFailed(outcome.error);
         }
     });
@@ -101,6 +102,7 @@ void EditorFile::save(const QString& path, const QString& text) {
             Q_EMIT self->saved(path);
         } else {
             log::Logger::app().warning("Editor save failed", error.toStdString());
+            if (auto* shell = Shell::instance()) shell->dialogs()->snack(qtTrId("fail"));
             Q_EMIT self->saveFailed(error);
         }
     };

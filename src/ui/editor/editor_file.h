@@ -33,10 +33,12 @@ public:
     Q_INVOKABLE static bool isLanguage(const QString& name);
     Q_INVOKABLE static QString fileName(const QString& path);
 
-    // Reads the file as UTF-8 on a worker: `loaded` or `loadFailed`.
+    // Reads the file as UTF-8 on a worker: `loaded`, or `loadFailed` after
+    // the error dialog.
     Q_INVOKABLE void load(const QString& path);
     // Writes the text on a worker under the loading dialog; the file is
-    // replaced only when all of it was written: `saved` or `saveFailed`.
+    // replaced only when all of it was written: `saved`, or `saveFailed`
+    // after the "Failure" snack bar.
     Q_INVOKABLE void save(const QString& path, const QString& text);
 
     // The write itself, for any thread: an empty text on success, else why.
