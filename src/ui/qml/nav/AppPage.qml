@@ -39,6 +39,7 @@ Page {
             anchors.rightMargin: 8
             spacing: 4
             IconButton {
+                objectName: "backButton"
                 visible: root.showBack
                 iconName: "back"
                 iconColor: Shell.theme.onSurface
