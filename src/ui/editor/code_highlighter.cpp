@@ -81,6 +81,11 @@ CodeHighlighter::CodeHighlighter(QObject* parent) : QObject(parent) {
 }
 
 CodeHighlighter::~CodeHighlighter() {
+    // The highlighter belongs to the document, which may outlive this.
+    if (document_) {
+        document_->disconnect(this);
+        delete highlighter_;
+    }
     if (engine_) {
         engine_->announce(~quint64(0));
         engine_->interrupt();
@@ -125,7 +130,14 @@ void CodeHighlighter::setTextDocument(QTextDocument* document) {
     document_ = document;
     if (document_) {
         highlighter_ = new SpanHighlighter(document_, &theme_);
-        connect(document_, &QTextDocument::contentsChanged, this, &CodeHighlighter::schedule);
+        lastRevision_ = document_->revision();
+        // Colouring marks the text changed too (as many characters removed as
+        // added) without a new revision: only edits start a run.
+        connect(document_, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+            if (removed == added && document_->revision() == lastRevision_) return;
+            lastRevision_ = document_->revision();
+            schedule();
+        });
         connect(document_, &QTextDocument::blockCountChanged, this, &CodeHighlighter::lineCountChanged);
         connect(document_, &QObject::destroyed, this, [this] { highlighter_ = nullptr; });
         schedule();

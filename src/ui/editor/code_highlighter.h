@@ -108,7 +108,7 @@ private:
     QThread thread_;
     HighlightEngine* engine_ = nullptr;
     quint64 generation_ = 0;
-    QMetaObject::Connection blockCountConnection_;
+    int lastRevision_ = 0;
 };
 
 } // namespace corvane::ui

@@ -84,7 +84,9 @@ QString HighlightEngine::defaultScriptDir() {
 }
 
 void HighlightEngine::interrupt() {
-    if (js_) js_->setInterrupted(true);
+    // Only set while the engine lives, and the engine is only destroyed with
+    // this object, after its thread stopped.
+    if (QJSEngine* js = live_.load()) js->setInterrupted(true);
 }
 
 bool HighlightEngine::load() {
@@ -106,6 +108,7 @@ bool HighlightEngine::load() {
         return false;
     }
     update_ = std::make_unique<QJSValue>(update);
+    live_.store(js_.get());
     return true;
 }
 

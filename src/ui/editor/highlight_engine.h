@@ -65,6 +65,8 @@ private:
     std::unique_ptr<QJSValue> update_;
     bool loadTried_ = false;
     std::atomic<quint64> latest_{0};
+    // js_ for interrupt() from other threads.
+    std::atomic<QJSEngine*> live_{nullptr};
 };
 
 } // namespace corvane::ui

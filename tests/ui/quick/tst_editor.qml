@@ -123,16 +123,17 @@ Item {
         }
 
         function test_aFailedWriteKeepsThePageUnsaved() {
-            const blocker = EditorFixture.write("blocker", "x")
-            const page = open({ path: blocker + "/inner.txt", text: "" })
-            tryCompare(page.file, "busy", false)
-            type(page, "text")
+            // The file's folder goes away while it is open.
+            const page = openFile("gone/notes.txt", "text")
+            verify(EditorFixture.removeFolder("gone"))
+            type(page, " more")
             clickNamed(page, "saveButton")
             tryCompare(snackSpy, "count", 1)
             compare(snackSpy.signalArguments[0][0], qsTrId("fail"))
             verify(page.dirty)
             compare(saves.length, 0)
             compare(Shell.router.top, "/editor")
+            compare(EditorFixture.read(page.path), "")
         }
 
         function test_leavingAfterAnEditAsks_data() {

@@ -709,5 +709,17 @@
         <source>%1 lines</source>
         <translation>%1 Zeilen</translation>
     </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Alles auswählen</translation>
+    </message>
 </context>
 </TS>

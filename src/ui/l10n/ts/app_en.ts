@@ -709,5 +709,17 @@
         <source>%1 lines</source>
         <translation>%1 lines</translation>
     </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
 </context>
 </TS>

@@ -709,5 +709,17 @@
         <source>%1 lines</source>
         <translation>%1 líneas</translation>
     </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
 </context>
 </TS>

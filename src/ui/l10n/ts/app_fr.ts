@@ -709,5 +709,17 @@
         <source>%1 lines</source>
         <translation>%1 lignes</translation>
     </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
 </context>
 </TS>

@@ -709,5 +709,17 @@
         <source>%1 lines</source>
         <translation>%1 baris</translation>
     </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Potong</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Tempel</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Pilih semua</translation>
+    </message>
 </context>
 </TS>

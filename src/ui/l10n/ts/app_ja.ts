@@ -709,5 +709,17 @@
         <source>%1 lines</source>
         <translation>%1 行</translation>
     </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
 </context>
 </TS>

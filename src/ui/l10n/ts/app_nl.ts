@@ -709,5 +709,17 @@
         <source>%1 lines</source>
         <translation>%1 regels</translation>
     </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Alles selecteren</translation>
+    </message>
 </context>
 </TS>

@@ -709,5 +709,17 @@
         <source>%1 lines</source>
         <translation>%1 linhas</translation>
     </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
 </context>
 </TS>

@@ -709,5 +709,17 @@
         <source>%1 lines</source>
         <translation>Строк: %1</translation>
     </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Выделить всё</translation>
+    </message>
 </context>
 </TS>

@@ -709,5 +709,17 @@
         <source>%1 lines</source>
         <translation>%1 satır</translation>
     </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Tümünü seç</translation>
+    </message>
 </context>
 </TS>

@@ -709,5 +709,17 @@
         <source>%1 lines</source>
         <translation>Рядків: %1</translation>
     </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Вирізати</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Вставити</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Виділити все</translation>
+    </message>
 </context>
 </TS>

@@ -709,5 +709,17 @@
         <source>%1 lines</source>
         <translation>%1 行</translation>
     </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
 </context>
 </TS>

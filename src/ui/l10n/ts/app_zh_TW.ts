@@ -709,5 +709,17 @@
         <source>%1 lines</source>
         <translation>%1 行</translation>
     </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
 </context>
 </TS>

@@ -33,6 +33,8 @@ AppPage {
     property alias highlighter: hl
     property alias file: editorFile
     property var gutterLines: []
+    // Phones and tablets get the selection bar (previews set it on a desktop).
+    property bool mobileLayout: !Shell.isDesktop
 
     title: args.title ? String(args.title) : path !== "" ? editorFile.fileName(path) : qsTrId("unknown")
     subtitle: (language !== "" ? language : "plaintext") + " · " + qsTrId("lineCount").arg(hl.lineCount)
@@ -72,9 +74,9 @@ AppPage {
     // The numbers of the lines now in view, at the height of each line's
     // first row.
     function updateGutter() {
-        const top = flick.contentY - area.topPadding
+        const top = flick.contentY
         const bottom = top + flick.height
-        const first = hl.lineAt(area.positionAt(0, Math.max(0, top)))
+        const first = hl.lineAt(area.positionAt(0, top))
         const lines = []
         for (let n = first; n < hl.lineCount && lines.length < 400; ++n) {
             const y = area.positionToRectangle(hl.lineStart(n)).y
@@ -232,6 +234,43 @@ AppPage {
                 }
                 ScrollBar.vertical: ScrollBar { Accessible.name: page.title }
                 ScrollBar.horizontal: ScrollBar { Accessible.name: page.title }
+            }
+
+            // Phones and tablets: the edit actions over a selection.
+            Pane {
+                id: selectionBar
+                objectName: "selectionBar"
+                readonly property bool wanted: page.mobileLayout && area.activeFocus && area.selectedText.length > 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: wanted ? 12 : -height
+                opacity: wanted ? 1 : 0
+                visible: opacity > 0
+                padding: 2
+                Behavior on opacity { NumberAnimation { duration: 200 } }
+                Behavior on anchors.bottomMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+                background: Rectangle {
+                    radius: 8
+                    color: Shell.theme.inverseSurface
+                }
+                Row {
+                    Repeater {
+                        model: [
+                            { id: "cut", run: () => area.cut() },
+                            { id: "copy", run: () => area.copy() },
+                            { id: "paste", run: () => area.paste() },
+                            { id: "selectAll", run: () => area.selectAll() }
+                        ]
+                        ToolButton {
+                            required property var modelData
+                            text: qsTrId(modelData.id)
+                            focusPolicy: Qt.NoFocus
+                            Material.foreground: Shell.theme.onInverseSurface
+                            Accessible.name: text
+                            onClicked: modelData.run()
+                        }
+                    }
+                }
             }
 
             BusyIndicator {
