@@ -131,11 +131,15 @@ void CodeHighlighter::setTextDocument(QTextDocument* document) {
     if (document_) {
         highlighter_ = new SpanHighlighter(document_, &theme_);
         lastRevision_ = document_->revision();
+        // A document reports its changes only once it has a layout.
+        document_->documentLayout();
         // Colouring marks the text changed too (as many characters removed as
         // added) without a new revision: only edits start a run.
         connect(document_, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
             if (removed == added && document_->revision() == lastRevision_) return;
             lastRevision_ = document_->revision();
+            // A document reports its changes only once it has a layout.
+            document_->documentLayout();
             schedule();
         });
         connect(document_, &QTextDocument::blockCountChanged, this, &CodeHighlighter::lineCountChanged);

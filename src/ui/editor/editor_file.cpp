@@ -1,6 +1,7 @@
 #include "ui/editor/editor_file.h"
 
 #include "core/setting/setting_store.h"
+#include "core/store/stores.h"
 #include "foundation/editor/prog_lang.h"
 #include "foundation/logger/logger.h"
 #include "ui/dialog/dialog_service.h"

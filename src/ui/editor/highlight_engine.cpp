@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QJSEngine>
 #include <QJSValue>
+#include <QLoggingCategory>
+#include <QMutex>
 
 namespace corvane::ui {
 
@@ -72,6 +74,30 @@ constexpr auto driver = R"JS(
 })()
 )JS";
 
+QLoggingCategory::CategoryFilter outerFilter = nullptr;
+
+void quietCompiler(QLoggingCategory* category) {
+    if (outerFilter) outerFilter(category);
+    if (qstrcmp(category->categoryName(), "qt.qml.compiler") == 0) {
+        category->setEnabled(QtDebugMsg, false);
+        category->setEnabled(QtInfoMsg, false);
+        category->setEnabled(QtWarningMsg, false);
+    }
+}
+
+// The package's script is compiled in one go; its style (functions using
+// variables declared further down) makes the compiler warn a thousand times.
+// Those warnings are silenced while it compiles, and only then.
+QJSValue evaluateQuietly(QJSEngine& js, const QString& source, const QString& fileName) {
+    // Two editors may load at once; the filter swap is one at a time.
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    outerFilter = QLoggingCategory::installFilter(quietCompiler);
+    QJSValue out = js.evaluate(source, fileName);
+    QLoggingCategory::installFilter(outerFilter);
+    return out;
+}
+
 } // namespace
 
 HighlightEngine::HighlightEngine(QString scriptDir, QObject* parent)
@@ -100,7 +126,7 @@ bool HighlightEngine::load() {
     const QString source = QString::fromUtf8(file.readAll());
     js_ = std::make_unique<QJSEngine>();
     js_->evaluate(QString::fromLatin1(prelude));
-    const QJSValue loaded = js_->evaluate(source, file.fileName());
+    const QJSValue loaded = evaluateQuietly(*js_, source, file.fileName());
     QJSValue update = loaded.isError() ? loaded : js_->evaluate(QString::fromLatin1(driver));
     if (update.isError() || !update.isCallable()) {
         Q_EMIT unavailable(file.fileName() + QStringLiteral(": ") + update.toString());

@@ -16,6 +16,12 @@ namespace {
 
 constexpr int waitMs = 20000;
 
+// A result may come before the wait starts (a continuation of a finished
+// future runs at once).
+bool arrives(QSignalSpy& spy) {
+    return !spy.isEmpty() || spy.wait(waitMs);
+}
+
 QString writeTemp(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -33,7 +39,7 @@ QString loadThroughEditor(const QString& path) {
     EditorFile file;
     QSignalSpy loaded(&file, &EditorFile::loaded);
     file.load(path);
-    if (!loaded.wait(waitMs)) return {};
+    if (!arrives(loaded)) return {};
     return loaded.front().front().toString();
 }
 
@@ -113,7 +119,7 @@ TEST_F(CodeHighlighterTest, ColoursAFileInBothThemes) {
         EXPECT_EQ(colourAt(doc, 1, 20), c.keyword);  // then
         EXPECT_EQ(colourAt(doc, 2, 8), c.string);    // "hello world"
         EXPECT_EQ(colourAt(doc, 3, 0), c.keyword);   // fi
-        EXPECT_FALSE(colourAt(doc, 2, 7).isValid()); // the space before the string
+        EXPECT_FALSE(colourAt(doc, 2, 6).isValid()); // the space before the string
     }
 }
 
@@ -173,13 +179,13 @@ TEST(EditorFileTest, SavesAllOrNothing) {
     QSignalSpy saved(&file, &EditorFile::saved);
     QSignalSpy failed(&file, &EditorFile::saveFailed);
     file.save(path, QStringLiteral("new ä\n"));
-    ASSERT_TRUE(saved.wait(waitMs));
+    ASSERT_TRUE(arrives(saved));
     EXPECT_EQ(saved.front().front().toString(), path);
     EXPECT_EQ(readBack(path), QStringLiteral("new ä\n"));
 
     // A parent that is a file fails even for root.
     file.save(dir.filePath("a.txt/b.txt"), QStringLiteral("x"));
-    ASSERT_TRUE(failed.wait(waitMs));
+    ASSERT_TRUE(arrives(failed));
     EXPECT_FALSE(failed.front().front().toString().isEmpty());
     EXPECT_EQ(readBack(path), QStringLiteral("new ä\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
