@@ -38,10 +38,20 @@ Item {
             snackSpy.clear()
         }
 
+        function popupsClosed() {
+            const items = root.Overlay.overlay.children
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].visible) return false
+            }
+            return true
+        }
+
         function cleanup() {
             while (Shell.router.depth > 0)
                 Shell.router.pop()
             tryCompare(content.stack, "depth", 1)
+            // A dialog still closing would take the next test's clicks.
+            tryVerify(() => popupsClosed())
         }
 
         function open(args) {
@@ -104,6 +114,7 @@ Item {
             compare(saves[0].type, "path")
             compare(saves[0].value, page.path)
             compare(Shell.router.top, "/editor", "a save without closeAfterSave keeps the page")
+            tryVerify(() => popupsClosed()) // the loading dialog's closing
             // Saved: the back button closes at once with the last save.
             clickNamed(page, "backButton")
             tryCompare(Shell.router, "depth", 0)
@@ -183,7 +194,7 @@ Item {
             ]
         }
         function test_permissionSwitchesReportTheWholeMode(data) {
-            const editor = createTemporaryObject(permComponent, root, { mode: data.mode })
+            const editor = createTemporaryObject(permComponent, root, { mode: data.mode, z: 1000 })
             let reported = []
             editor.changed.connect(m => reported.push(m))
             const toggle = findChild(editor, data.name)
