@@ -22,7 +22,7 @@ const std::vector<RouteDef>& routeTable() {
         {"/sftp", placeholder, RouteArg::required, "SFTP"},
         {"/sftp/mission", placeholder, RouteArg::none, "SFTP transfers"},
         {"/files/local", placeholder, RouteArg::optional, "#file"},
-        {"/editor", placeholder, RouteArg::required, "Editor"},
+        {"/editor", "editor/EditorPage.qml", RouteArg::required, "Editor"},
         {"/container", placeholder, RouteArg::required, "Containers"},
         {"/process", placeholder, RouteArg::required, "Processes"},
         {"/systemd", placeholder, RouteArg::required, "Systemd"},

@@ -9,9 +9,16 @@ namespace {
 
 // Pages return plain values (a flag, a text, a number); anything else
 // reaches the callback as its text.
-QJSValue toJsValue(const QVariant& value) {
+QJSValue toJsValue(const QVariant& value, QJSEngine* engine) {
     if (!value.isValid() || value.isNull()) return QJSValue(QJSValue::UndefinedValue);
+    // A script object handed to pop() from QML.
+    if (value.metaType() == QMetaType::fromType<QJSValue>()) return value.value<QJSValue>();
     switch (value.typeId()) {
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantList:
+        // A page's structured result ({type, value} of the editor).
+        if (engine) return engine->toScriptValue(value);
+        return QJSValue(value.toString());
     case QMetaType::Bool:
         return QJSValue(value.toBool());
     case QMetaType::Int:
@@ -64,9 +71,9 @@ bool Router::pushThen(const QString& path, const QVariant& arg, const QJSValue& 
     if (onResult.isCallable()) {
         // The promise is fulfilled on this thread by popTop(), so the
         // continuation runs here too, with the QML engine still alive.
-        f.then(this, [onResult](const QVariant& result) {
+        f.then(this, [this, onResult](const QVariant& result) {
             QJSValue callback = onResult;
-            callback.call({toJsValue(result)});
+            callback.call({toJsValue(result, engine_)});
         });
     }
     return true;

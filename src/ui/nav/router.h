@@ -3,8 +3,10 @@
 #include "ui/nav/route_observer.h"
 
 #include <QFuture>
+#include <QJSEngine>
 #include <QJSValue>
 #include <QObject>
+#include <QPointer>
 #include <QPromise>
 #include <QUrl>
 #include <QVariant>
@@ -47,6 +49,9 @@ public:
     QString top() const { return stack_.empty() ? QString() : stack_.back().path; }
     Q_INVOKABLE bool topIsBlocking() const { return !stack_.empty() && stack_.back().blocking; }
     RouteObserver* observer() { return &observer_; }
+    // Lets pushThen hand a page's map or list result to its callback as a
+    // script object (without it such results arrive as text).
+    void setEngine(QJSEngine* engine) { engine_ = engine; }
 
 Q_SIGNALS:
     // page: the QML file; props: "routePath", "routeArg" and, for a
@@ -65,6 +70,7 @@ private:
 
     RouteObserver observer_;
     std::vector<Entry> stack_;
+    QPointer<QJSEngine> engine_;
 };
 
 } // namespace corvane::ui

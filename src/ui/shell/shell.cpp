@@ -56,6 +56,7 @@ bool Shell::isDesktop() {
 
 void Shell::attachEngine(QQmlEngine* engine) {
     translations_.setEngine(engine);
+    router_.setEngine(engine);
 }
 
 void Shell::rebuild() {

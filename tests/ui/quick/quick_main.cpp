@@ -1,4 +1,5 @@
 #include "contrast_probe.h"
+#include "editor_fixture.h"
 #include "host_key_fake.h"
 #include "server_edit_fixture.h"
 #include "test_hooks.h"
@@ -36,6 +37,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("Contrast"), &contrast_);
         engine->rootContext()->setContextProperty(QStringLiteral("HostKeyFake"), &hostKeys_);
         engine->rootContext()->setContextProperty(QStringLiteral("ServerEditFixture"), &serverEdit_);
+        engine->rootContext()->setContextProperty(QStringLiteral("EditorFixture"), &editorFiles_);
         corvane::ui::HostKeySource::install(&hostKeys_);
     }
 
@@ -50,6 +52,7 @@ private:
     ContrastProbe contrast_;
     HostKeyFake hostKeys_;
     ServerEditFixture serverEdit_;
+    EditorFixture editorFiles_;
     std::unique_ptr<TestHooks> hooks_;
     std::unique_ptr<corvane::ui::MemorySettingsBackend> settings_;
     std::unique_ptr<corvane::ui::Shell> shell_;

@@ -18,14 +18,17 @@
 #include "ui/shell/shell.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <QtQml/qqmlextensionplugin.h>
@@ -74,6 +77,10 @@ struct Shot {
     // page loads; the home page opens on this tab.
     bool snippets = false;
     int tab = 0;
+    // Longer wait before the picture (work on a worker thread settles).
+    int settleMs = 0;
+    // QML of a popup opened over the window (a dialog of a page).
+    QByteArray overlay = {};
 };
 
 // Servers and keys as a user might have them, for the server screens.
@@ -244,6 +251,22 @@ bool takeShot(const Shot& shot, const QString& dir) {
             page->setProperty(qPrintable(shot.unfold), true);
         QTest::qWait(300);
     }
+    if (!shot.overlay.isEmpty()) {
+        QQmlComponent component(&engine);
+        component.setData(shot.overlay,
+                          QUrl(QStringLiteral("qrc:/qt/qml/Corvane/qml/ScreenshotOverlay.qml")));
+        QObject* popup = component.create();
+        if (!popup) {
+            for (const QQmlError& e : component.errors())
+                problems << e.toString();
+        } else {
+            popup->setParent(window);
+            popup->setProperty("parent", QVariant::fromValue(window->contentItem()));
+            QMetaObject::invokeMethod(popup, "open");
+        }
+        QTest::qWait(400);
+    }
+    if (shot.settleMs > 0) QTest::qWait(shot.settleMs);
     const QImage image = window->grabWindow();
     QString why;
     QStringList boxes;
@@ -446,6 +469,77 @@ int main(int argc, char** argv) {
     // one language other than English.
     shots.append({"detail_phone_light_de_390", 390, 2900, 1, "/servers/detail", "de", {}});
     shots.back().routeArg = QStringLiteral("busy");
+
+    // The text editor over a real file (a deploy script, coloured as bash),
+    // with the find panel open, and the permission switches in a dialog.
+    QTemporaryDir editorFiles;
+    const QString script = editorFiles.filePath(QStringLiteral("deploy.sh"));
+    {
+        QFile file(script);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(
+                "#!/bin/bash\n"
+                "# Rolls the web app out to one host, keeping the last release.\n"
+                "set -euo pipefail\n"
+                "\n"
+                "HOST=\"${1:-web-1.example.org}\"\n"
+                "RELEASE=$(date +%Y%m%d%H%M%S)\n"
+                "TARGET=\"/srv/app/releases/$RELEASE\"\n"
+                "\n"
+                "deploy() {\n"
+                "  local archive=\"$1\"\n"
+                "  echo \"Uploading $archive to $HOST\"\n"
+                "  scp \"$archive\" \"deploy@$HOST:/tmp/\" || return 1\n"
+                "  ssh \"deploy@$HOST\" \"mkdir -p $TARGET && tar -xzf /tmp/$(basename \"$archive\") -C "
+                "$TARGET\"\n"
+                "}\n"
+                "\n"
+                "for archive in build/*.tar.gz; do\n"
+                "  if [ -f \"$archive\" ]; then\n"
+                "    deploy \"$archive\" && echo \"done: $archive\"\n"
+                "  else\n"
+                "    echo \"nothing to deploy\" >&2\n"
+                "    exit 2\n"
+                "  fi\n"
+                "done\n"
+                "ssh \"deploy@$HOST\" \"ln -sfn $TARGET /srv/app/current && systemctl reload nginx\"\n");
+    }
+    for (const auto& t : {themes[0], themes[1]}) {
+        for (const auto& s : {sizes[0], sizes[2]}) {
+            for (const bool find : {false, true}) {
+                Shot shot{QStringLiteral("editor%1_%2_%3_%4")
+                              .arg(find ? QStringLiteral("_find") : QString(), s.name, t.name)
+                              .arg(s.width),
+                          s.width,
+                          s.height,
+                          t.mode,
+                          QStringLiteral("/editor"),
+                          {},
+                          {}};
+                shot.routeArg = QVariantMap{{QStringLiteral("path"), script},
+                                            {QStringLiteral("softWrap"), s.width < 600}};
+                if (find) {
+                    shot.unfold = QStringLiteral("findOpen");
+                    shot.unfoldPage = QStringLiteral("editorPage");
+                }
+                shot.settleMs = 2500;
+                shots.append(shot);
+            }
+        }
+    }
+    for (const auto& t : {themes[0], themes[1]}) {
+        Shot perm{QStringLiteral("unix_perm_phone_%1_390").arg(t.name), 390, 844, t.mode, {}, {}, {}};
+        perm.overlay = "import QtQuick\n"
+                       "import Corvane\n"
+                       "BaseDialog {\n"
+                       "    title: \"deploy.sh\"\n"
+                       "    footer: DialogButtons {}\n"
+                       "    UnixPermEditor { mode: 0o755 }\n"
+                       "}\n";
+        shots.append(perm);
+    }
+    shots.append({"unix_perm_phone_light_de_390", 390, 844, 1, {}, "de", {}});
+    shots.back().overlay = shots[shots.size() - 2].overlay;
 
     // A second argument takes only the shots whose names start with it.
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();

@@ -653,5 +653,73 @@
         <source>Open a terminal</source>
         <translation>Terminal öffnen</translation>
     </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="andThen">
+        <source> and then </source>
+        <translation> und dann </translation>
+    </message>
+    <message id="exitDirectly">
+        <source>Exit directly</source>
+        <translation>Direkt beenden</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>Okay</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>Schreib.</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>Ausf.</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Vorheriger Treffer</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Nächster Treffer</translation>
+    </message>
+    <message id="lineCount">
+        <source>%1 lines</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Alles auswählen</translation>
+    </message>
 </context>
 </TS>

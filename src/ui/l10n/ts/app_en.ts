@@ -653,5 +653,73 @@
         <source>Open a terminal</source>
         <translation>Open a terminal</translation>
     </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="andThen">
+        <source> and then </source>
+        <translation> and then </translation>
+    </message>
+    <message id="exitDirectly">
+        <source>Exit directly</source>
+        <translation>Exit directly</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>Okay</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>Writ</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>Exec</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Replace all</translation>
+    </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="lineCount">
+        <source>%1 lines</source>
+        <translation>%1 lines</translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
 </context>
 </TS>

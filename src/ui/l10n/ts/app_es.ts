@@ -653,5 +653,73 @@
         <source>Open a terminal</source>
         <translation>Abrir un terminal</translation>
     </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message id="andThen">
+        <source> and then </source>
+        <translation> y luego </translation>
+    </message>
+    <message id="exitDirectly">
+        <source>Exit directly</source>
+        <translation>Salir directamente</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>De acuerdo</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>Escr.</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>Ejec.</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Reemplazar todo</translation>
+    </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="lineCount">
+        <source>%1 lines</source>
+        <translation>%1 líneas</translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
 </context>
 </TS>

@@ -653,5 +653,73 @@
         <source>Open a terminal</source>
         <translation>Ouvrir un terminal</translation>
     </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="andThen">
+        <source> and then </source>
+        <translation> puis </translation>
+    </message>
+    <message id="exitDirectly">
+        <source>Exit directly</source>
+        <translation>Quitter directement</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>D'accord</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>Écr.</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>Exéc.</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Tout remplacer</translation>
+    </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="lineCount">
+        <source>%1 lines</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
 </context>
 </TS>

@@ -653,5 +653,73 @@
         <source>Open a terminal</source>
         <translation>Buka terminal</translation>
     </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Keluar</translation>
+    </message>
+    <message id="andThen">
+        <source> and then </source>
+        <translation> lalu </translation>
+    </message>
+    <message id="exitDirectly">
+        <source>Exit directly</source>
+        <translation>Langsung keluar</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>Oke</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>Tulis</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>Eksek.</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>Grup</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>Lainnya</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Ganti</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Ganti semua</translation>
+    </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Sebelumnya</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Berikutnya</translation>
+    </message>
+    <message id="lineCount">
+        <source>%1 lines</source>
+        <translation>%1 baris</translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Potong</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Tempel</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Pilih semua</translation>
+    </message>
 </context>
 </TS>

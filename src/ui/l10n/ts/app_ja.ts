@@ -653,5 +653,73 @@
         <source>Open a terminal</source>
         <translation>ターミナルを開く</translation>
     </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message id="andThen">
+        <source> and then </source>
+        <translation>してから</translation>
+    </message>
+    <message id="exitDirectly">
+        <source>Exit directly</source>
+        <translation>そのまま終了</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>書込</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>実行</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>置換</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>すべて置換</translation>
+    </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message id="lineCount">
+        <source>%1 lines</source>
+        <translation>%1 行</translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
 </context>
 </TS>

@@ -653,5 +653,73 @@
         <source>Open a terminal</source>
         <translation>Terminal openen</translation>
     </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message id="andThen">
+        <source> and then </source>
+        <translation> en dan </translation>
+    </message>
+    <message id="exitDirectly">
+        <source>Exit directly</source>
+        <translation>Direct afsluiten</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>Oké</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>Schr.</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>Uitv.</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>Groep</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>Overige</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Alles vervangen</translation>
+    </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message id="lineCount">
+        <source>%1 lines</source>
+        <translation>%1 regels</translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Alles selecteren</translation>
+    </message>
 </context>
 </TS>

@@ -653,5 +653,73 @@
         <source>Open a terminal</source>
         <translation>Abrir um terminal</translation>
     </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message id="andThen">
+        <source> and then </source>
+        <translation> e depois </translation>
+    </message>
+    <message id="exitDirectly">
+        <source>Exit directly</source>
+        <translation>Sair diretamente</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>Certo</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>Escr.</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>Exec.</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>Outros</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Substituir tudo</translation>
+    </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message id="lineCount">
+        <source>%1 lines</source>
+        <translation>%1 linhas</translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
 </context>
 </TS>

@@ -653,5 +653,73 @@
         <source>Open a terminal</source>
         <translation>Открыть терминал</translation>
     </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message id="andThen">
+        <source> and then </source>
+        <translation> и затем </translation>
+    </message>
+    <message id="exitDirectly">
+        <source>Exit directly</source>
+        <translation>Выйти без сохранения</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>Хорошо</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>Зап.</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>Вып.</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>Прочие</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Заменить все</translation>
+    </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Предыдущее</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Следующее</translation>
+    </message>
+    <message id="lineCount">
+        <source>%1 lines</source>
+        <translation>Строк: %1</translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Выделить всё</translation>
+    </message>
 </context>
 </TS>

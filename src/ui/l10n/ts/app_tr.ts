@@ -653,5 +653,73 @@
         <source>Open a terminal</source>
         <translation>Terminal aç</translation>
     </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Çık</translation>
+    </message>
+    <message id="andThen">
+        <source> and then </source>
+        <translation> ve sonra </translation>
+    </message>
+    <message id="exitDirectly">
+        <source>Exit directly</source>
+        <translation>Doğrudan çık</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>Tamam</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>Yazma</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>Çalış.</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>Grup</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Tümünü değiştir</translation>
+    </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Önceki</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message id="lineCount">
+        <source>%1 lines</source>
+        <translation>%1 satır</translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Tümünü seç</translation>
+    </message>
 </context>
 </TS>

@@ -653,5 +653,73 @@
         <source>Open a terminal</source>
         <translation>Відкрити термінал</translation>
     </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Вийти</translation>
+    </message>
+    <message id="andThen">
+        <source> and then </source>
+        <translation> і потім </translation>
+    </message>
+    <message id="exitDirectly">
+        <source>Exit directly</source>
+        <translation>Вийти без збереження</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>Зап.</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>Вик.</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>Група</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>Інші</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Замінити</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Замінити все</translation>
+    </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Попереднє</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Наступне</translation>
+    </message>
+    <message id="lineCount">
+        <source>%1 lines</source>
+        <translation>Рядків: %1</translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>Вирізати</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Вставити</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Виділити все</translation>
+    </message>
 </context>
 </TS>

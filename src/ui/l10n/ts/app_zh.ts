@@ -653,5 +653,73 @@
         <source>Open a terminal</source>
         <translation>打开终端</translation>
     </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message id="andThen">
+        <source> and then </source>
+        <translation>然后</translation>
+    </message>
+    <message id="exitDirectly">
+        <source>Exit directly</source>
+        <translation>直接退出</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>好的</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>写</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>执行</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>全部替换</translation>
+    </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message id="lineCount">
+        <source>%1 lines</source>
+        <translation>%1 行</translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
 </context>
 </TS>

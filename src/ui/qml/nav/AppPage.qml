@@ -13,6 +13,13 @@ Page {
     // Items shown at the end of the app bar.
     property alias actions: actionRow.data
     property bool showBack: true
+    // A second, smaller line under the title; none when empty.
+    property string subtitle
+    property string backTip: qsTrId("back")
+    // Set to handle the back button in the page (backRequested) instead of
+    // closing it at once.
+    property bool customBack: false
+    signal backRequested()
 
     background: Rectangle {
         color: Shell.theme.pageBackground
@@ -32,20 +39,33 @@ Page {
             anchors.rightMargin: 8
             spacing: 4
             IconButton {
+                objectName: "backButton"
                 visible: root.showBack
                 iconName: "back"
                 iconColor: Shell.theme.onSurface
-                tip: qsTrId("back")
-                onClicked: Shell.router.pop()
+                tip: root.backTip
+                onClicked: root.customBack ? root.backRequested() : Shell.router.pop()
             }
-            Label {
+            Column {
                 Layout.fillWidth: true
                 Layout.leftMargin: root.showBack ? 4 : 12
-                text: root.title
-                font.pixelSize: 20
-                font.weight: Font.Medium
-                color: Shell.theme.onSurface
-                elide: Text.ElideRight
+                Label {
+                    width: parent.width
+                    text: root.title
+                    font.pixelSize: root.subtitle.length > 0 ? 18 : 20
+                    font.weight: Font.Medium
+                    color: Shell.theme.onSurface
+                    elide: Text.ElideRight
+                }
+                Label {
+                    objectName: "pageSubtitle"
+                    width: parent.width
+                    visible: root.subtitle.length > 0
+                    text: root.subtitle
+                    font.pixelSize: 12
+                    color: Shell.theme.onSurfaceVariant
+                    elide: Text.ElideRight
+                }
             }
             Row {
                 id: actionRow
