@@ -5,39 +5,18 @@
 // replaced, the refusal opened from the card, both keys compared with what
 // ssh-keygen says, and the new key trusted.
 
-#include <gtest/gtest.h>
-
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <unistd.h>
-
 #include <fstream>
-#include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/app/app_init.h"
-#include "core/server/server_provider.h"
-#include "core/setting/setting_store.h"
-#include "core/store/stores.h"
-#include "fixtures/remove_tree.h"
-#include "fixtures/sshd_fixture.h"
-#include "fixtures/store_env.h"
-#include "foundation/store/secure_store.h"
+#include "app_e2e_fixture.h"
 #include "foundation/utils/paths.h"
-#include "quick_driver.h"
 #include "status/metrics/size_format.h"
-#include "ui/nav/router.h"
-#include "ui/shell/app_launcher.h"
-#include "ui/shell/shell.h"
 
 Q_IMPORT_QML_PLUGIN(CorvanePlugin)
 
@@ -101,68 +80,8 @@ struct ThisMachine {
     }
 };
 
-QString text(QObject* object, const char* property = "text") {
-    return object ? object->property(property).toString() : QString();
-}
-
-class ServerScreensE2eTest : public ::testing::Test {
+class ServerScreensE2eTest : public AppE2eTest {
 protected:
-    void SetUp() override {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        ASSERT_TRUE(home.isValid());
-        std::random_device rd;
-        scriptDir = "/tmp/corvane-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(rd() % 100000);
-
-        StartupConfig config;
-        config.env.variable = [dir = home.path()](const char* name) -> std::optional<QString> {
-            if (std::string(name) == "HOME") return dir;
-            return std::nullopt;
-        };
-        config.env.documentsDir = home.path() + QStringLiteral("/Documents");
-        config.secureBackend = [] { return std::make_unique<store::FakeSecureBackend>(); };
-        config.providerLoaders = {[this] {
-            servers = std::make_unique<ServerProvider>(ServerProvider::Deps{});
-            // The test user's files stay where the test can remove them.
-            servers->scriptPaths() = ScriptPaths(scriptDir, "~/.cache/corvane-e2e");
-            servers->load();
-        }};
-        startup = std::make_unique<Startup>(std::move(config));
-        launcher = std::make_unique<ui::AppLauncher>(
-            ui::AppMainConfig{.initApp = [this] { startup->_initApp(); },
-                              .settingStore = [] { return &Stores::setting(); },
-                              .serverProvider = [this] { return servers.get(); },
-                              .snippetProvider = nullptr,
-                              .setupDebug = &Startup::_setupDebug});
-        ASSERT_TRUE(launcher->launch());
-        ASSERT_FALSE(launcher->startupFailed()) << launcher->shell()->startupError().toStdString();
-        window = launcher->window();
-        ASSERT_NE(window, nullptr);
-        // A desktop window large enough for the edit page's three columns.
-        window->resize(1280, 960);
-        window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 10000));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 10000));
-        driver = std::make_unique<QuickDriver>(*window);
-    }
-
-    void TearDown() override {
-        driver.reset();
-        launcher.reset();
-        servers.reset();
-        startup.reset();
-        removeTree(scriptDir);
-    }
-
-    ui::Router& router() { return *launcher->shell()->router(); }
-
-    // Waits until the route stack shows `path` ("" for the home page) and
-    // its page has stopped moving in.
-    bool settledOn(const QString& path) {
-        QQuickItem* stack = driver->item(QStringLiteral("routeStack"));
-        return stack && QuickDriver::waitFor(
-                            [&] { return router().top() == path && !stack->property("busy").toBool(); });
-    }
-
     QQuickItem* card() { return driver->item(QStringLiteral("serverCard")); }
 
     // The card as the user sees it, and the daemon's side, for failures.
@@ -198,17 +117,6 @@ protected:
         }
         return out;
     }
-
-    LogCapture log;
-    QTemporaryDir home;
-    std::string scriptDir;
-    SshdFixture sshd;
-    const SshdTestUser& user = SshdFixture::users().password;
-    std::unique_ptr<ServerProvider> servers;
-    std::unique_ptr<Startup> startup;
-    std::unique_ptr<ui::AppLauncher> launcher;
-    QQuickWindow* window = nullptr;
-    std::unique_ptr<QuickDriver> driver;
 };
 
 TEST_F(ServerScreensE2eTest, AddWatchOpenAndTrustAChangedHostKey) {
@@ -326,7 +234,8 @@ TEST_F(ServerScreensE2eTest, AddWatchOpenAndTrustAChangedHostKey) {
     QQuickItem* dialogContent = qvariant_cast<QQuickItem*>(dialog->property("contentItem"));
     ASSERT_NE(dialogContent, nullptr);
     // The advice names the changed key, not "Unknown"; the message wraps.
-    EXPECT_FALSE(text(driver->item(QStringLiteral("errorBody"), dialogContent)).startsWith(QStringLiteral("Unknown")));
+    EXPECT_FALSE(
+        text(driver->item(QStringLiteral("errorBody"), dialogContent)).startsWith(QStringLiteral("Unknown")));
     EXPECT_TRUE(text(driver->item(QStringLiteral("errorMessage"), dialogContent))
                     .contains(QString::fromStdString(newKey)));
     QQuickItem* panel = driver->item(QStringLiteral("hostKeyChangedPanel"), dialogContent);

@@ -165,6 +165,24 @@ Item {
             compare(EditorFixture.read(page.path), data.saved)
         }
 
+        function test_leavingAsksUntilSavedAndAfterLaterEdits() {
+            const page = openFile("later.txt", "one")
+            const dialog = findChild(page, "leaveDialog")
+            clickNamed(page, "backButton")
+            tryCompare(dialog, "opened", true)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+            clickNamed(page, "saveButton")
+            tryVerify(() => page.lastSave !== undefined)
+            tryVerify(() => popupsClosed())
+            type(page, " two")
+            clickNamed(page, "backButton")
+            tryCompare(dialog, "opened", true)
+            mouseClick(findChild(dialog, "okayButton"))
+            tryCompare(Shell.router, "depth", 0)
+            compare(EditorFixture.read(page.path), "one two")
+        }
+
         function test_findAndReplace() {
             const page = open({ text: "foo bar foo baz Foo" })
             clickNamed(page, "searchButton")

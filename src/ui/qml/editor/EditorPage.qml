@@ -66,8 +66,10 @@ AppPage {
     function close() {
         Shell.router.pop(lastSave)
     }
+    // Asks until the page has been saved once, and again after edits that
+    // followed the last save (those would be lost otherwise).
     function leave() {
-        if (dirty) leaveDialog.open()
+        if (dirty || lastSave === undefined) leaveDialog.open()
         else close()
     }
 
