@@ -653,5 +653,53 @@
         <source>Open a terminal</source>
         <translation>Open a terminal</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Mission</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>Preparing to connect...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP Connected</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>Okay</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Saved</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Added to task list</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,8 @@ Page {
     // Items shown at the end of the app bar.
     property alias actions: actionRow.data
     property bool showBack: true
+    // A new title fades in over this many milliseconds (0: at once).
+    property int titleFadeMs: 0
 
     background: Rectangle {
         color: Shell.theme.pageBackground
@@ -42,6 +44,14 @@ Page {
                 Layout.fillWidth: true
                 Layout.leftMargin: root.showBack ? 4 : 12
                 text: root.title
+                onTextChanged: if (root.titleFadeMs > 0) titleFade.restart()
+                NumberAnimation on opacity {
+                    id: titleFade
+                    running: false
+                    from: 0
+                    to: 1
+                    duration: root.titleFadeMs
+                }
                 font.pixelSize: 20
                 font.weight: Font.Medium
                 color: Shell.theme.onSurface
