@@ -219,7 +219,7 @@ AppPage {
                 objectName: "upRow"
                 width: list.width
                 iconName: "back"
-                name: ".."
+                label: ".."
                 accessibleName: ".. " + qsTrId("back")
                 onClicked: files.update("..")
             }
@@ -234,6 +234,7 @@ AppPage {
             required property string timeText
             width: list.width
             iconName: isDir ? "folder" : "insert_drive_file"
+            label: name
             detail: sizeText
             time: timeText
             accessibleName: name + (isDir ? "" : ", " + sizeText) + ", " + timeText
@@ -246,10 +247,10 @@ AppPage {
     component FileRow: ItemDelegate {
         id: fileRow
         property string iconName
-        property string name: ""
+        property string label: ""
         property string detail: ""
         property string time: ""
-        property string accessibleName: name
+        property string accessibleName: label
         height: 56
         focusPolicy: Qt.StrongFocus
         Accessible.name: accessibleName
@@ -269,7 +270,7 @@ AppPage {
                 spacing: 0
                 Label {
                     Layout.fillWidth: true
-                    text: fileRow.name
+                    text: fileRow.label
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     color: Shell.theme.onSurface
