@@ -183,6 +183,8 @@ struct Shot {
     // Set: the first file row is long-pressed (its actions open).
     bool actions = false;
     QString locale = {};
+    // Set: the page goes into this folder first.
+    QString enter = {};
 };
 
 bool takeShot(const Shot& shot, const QString& dir) {
@@ -222,12 +224,19 @@ bool takeShot(const Shot& shot, const QString& dir) {
         return false;
     }
     QTest::qWait(900);
+    if (!shot.enter.isEmpty()) {
+        QQuickItem* page = findItem(window->contentItem(), QStringLiteral("localFilePage"), 0);
+        auto* model = page ? page->property("model").value<QObject*>() : nullptr;
+        if (!model || !QMetaObject::invokeMethod(model, "update", Q_ARG(QString, shot.enter))) {
+            std::fprintf(stderr, "%s: cannot enter %s\n", qPrintable(shot.name), qPrintable(shot.enter));
+            return false;
+        }
+        QTest::qWait(400);
+    }
     if (shot.actions) {
         QQuickItem* page = findItem(window->contentItem(), QStringLiteral("localFilePage"), 0);
-        if (!page || !QMetaObject::invokeMethod(page, "openActions",
-                                                Q_ARG(QVariant, QVariantMap{{"name", "notes.md"},
-                                                                            {"path", "/x/notes.md"},
-                                                                            {"isDir", false}}))) {
+        const QVariant entry = QVariantMap{{"name", "notes.md"}, {"path", "/x/notes.md"}, {"isDir", false}};
+        if (!page || !QMetaObject::invokeMethod(page, "openActions", Q_ARG(QVariant, entry))) {
             std::fprintf(stderr, "%s: no file actions\n", qPrintable(shot.name));
             return false;
         }
@@ -278,6 +287,10 @@ int main(int argc, char** argv) {
     }
     shots.append({"local_files_actions_phone_light_390", 390, 844, 1, "/files/local", root, true});
     shots.append({"local_files_phone_dark_de_390", 390, 844, 2, "/files/local", root, false, "de"});
+    shots.append(
+        {"local_files_folder_phone_light_390", 390, 844, 1, "/files/local", root, false, {}, "web-1"});
+    shots.append(
+        {"local_files_folder_desktop_dark_1400", 1400, 900, 2, "/files/local", root, false, {}, "web-1"});
     shots.append({"transfers_phone_light_ja_390", 390, 844, 1, "/sftp/mission", {}, false, "ja"});
 
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();

@@ -232,6 +232,7 @@ AppPage {
             required property bool isDir
             required property string sizeText
             required property string timeText
+            objectName: "fileRow_" + name
             width: list.width
             iconName: isDir ? "folder" : "insert_drive_file"
             label: name
