@@ -13,6 +13,7 @@
 #include "core/store/stores.h"
 #include "foundation/logger/logger.h"
 #include "foundation/utils/paths.h"
+#include "foundation/utils/when_done.h"
 #include "status/metrics/size_format.h"
 #include "ui/server_edit/server_edit_model.h"
 #include "ui/shell/shell.h"
@@ -119,17 +120,20 @@ void LocalFileModel::refresh() {
     endResetModel();
     Q_EMIT countChanged();
     setLoading(true);
-    LocalFiles::listDirAsync(where_->path(), sort_)
-        .then(this, [this, generation](LocalFiles::Listing listing) {
-            // A later listing was asked for meanwhile.
-            if (generation != generation_) return;
-            beginResetModel();
-            entries_ = std::move(listing.entries);
-            error_ = listing.error;
-            endResetModel();
-            setLoading(false);
-            Q_EMIT countChanged();
-        });
+    // Not QFuture::then: the page (and this model) may go before the disk
+    // answers.
+    whenDone(LocalFiles::listDirAsync(where_->path(), sort_), this,
+             [this, generation](QFuture<LocalFiles::Listing> done, std::exception_ptr error) {
+                 // A later listing was asked for meanwhile.
+                 if (generation != generation_) return;
+                 LocalFiles::Listing listing = error ? LocalFiles::Listing{} : done.result();
+                 beginResetModel();
+                 entries_ = std::move(listing.entries);
+                 error_ = listing.error;
+                 endResetModel();
+                 setLoading(false);
+                 Q_EMIT countChanged();
+             });
 }
 
 void LocalFileModel::snack(const QString& text) const {
@@ -145,23 +149,22 @@ void LocalFileModel::rename(const QString& path, const QString& newName) {
         if (auto why = LocalFiles::rename(path, newName)) throw std::runtime_error(why->toStdString());
         return true;
     });
-    if (DialogService* d = dialogs()) {
-        d->loading(op).then(this, [this](const LoadingOutcome&) {
-            Q_EMIT changed();
-            refresh();
-        });
-    } else {
-        op.then(this, [this](const QVariant&) { Q_EMIT changed(); }).onFailed(this, [] {}).then(this, [this] {
-            refresh();
-        });
-    }
+    auto after = [this](auto&&, std::exception_ptr) {
+        Q_EMIT changed();
+        refresh();
+    };
+    // The loading dialog shows a refusal itself.
+    if (DialogService* d = dialogs())
+        whenDone(d->loading(op), this, after);
+    else
+        whenDone(op, this, after);
 }
 
 void LocalFileModel::remove(const QString& path) {
-    QtConcurrent::run([path] {
-        return LocalFiles::remove(path);
-    }).then(this, [this](std::optional<QString> why) {
-        if (why) snack(qtTrId("fail") + QStringLiteral(":\n") + *why);
+    auto removal = QtConcurrent::run([path] { return LocalFiles::remove(path).value_or(QString()); });
+    whenDone(removal, this, [this](QFuture<QString> done, std::exception_ptr error) {
+        const QString why = error ? qtTrId("unknownError") : done.result();
+        if (!why.isEmpty()) snack(qtTrId("fail") + QStringLiteral(":\n") + why);
         Q_EMIT changed();
         refresh();
     });
@@ -170,11 +173,13 @@ void LocalFileModel::remove(const QString& path) {
 void LocalFileModel::importFile(const QUrl& source) {
     const QString from = source.isLocalFile() ? source.toLocalFile() : source.toString();
     const QString into = where_->path();
-    QtConcurrent::run([from, into] {
+    auto copy = QtConcurrent::run([from, into] {
         QString error;
         LocalFiles::importInto(from, into, &error);
         return error;
-    }).then(this, [this](const QString& error) {
+    });
+    whenDone(copy, this, [this](QFuture<QString> done, std::exception_ptr failure) {
+        const QString error = failure ? qtTrId("unknownError") : done.result();
         if (!error.isEmpty()) snack(qtTrId("fail") + QStringLiteral(":\n") + error);
         Q_EMIT changed();
         refresh();
