@@ -149,23 +149,28 @@ void LocalFileModel::rename(const QString& path, const QString& newName) {
         if (auto why = LocalFiles::rename(path, newName)) throw std::runtime_error(why->toStdString());
         return true;
     });
-    auto after = [this](auto&&, std::exception_ptr) {
-        Q_EMIT changed();
-        refresh();
-    };
     // The loading dialog shows a refusal itself.
-    if (DialogService* d = dialogs())
-        whenDone(d->loading(op), this, after);
-    else
-        whenDone(op, this, after);
+    if (DialogService* d = dialogs()) {
+        whenDone(d->loading(op), this, [this](QFuture<LoadingOutcome> done, std::exception_ptr error) {
+            if (!error && done.result().error.isEmpty()) Q_EMIT changed();
+            refresh();
+        });
+    } else {
+        whenDone(op, this, [this](QFuture<QVariant>, std::exception_ptr error) {
+            if (!error) Q_EMIT changed();
+            refresh();
+        });
+    }
 }
 
 void LocalFileModel::remove(const QString& path) {
     auto removal = QtConcurrent::run([path] { return LocalFiles::remove(path).value_or(QString()); });
     whenDone(removal, this, [this](QFuture<QString> done, std::exception_ptr error) {
         const QString why = error ? qtTrId("unknownError") : done.result();
-        if (!why.isEmpty()) snack(qtTrId("fail") + QStringLiteral(":\n") + why);
-        Q_EMIT changed();
+        if (!why.isEmpty())
+            snack(qtTrId("fail") + QStringLiteral(":\n") + why);
+        else
+            Q_EMIT changed();
         refresh();
     });
 }
@@ -180,8 +185,10 @@ void LocalFileModel::importFile(const QUrl& source) {
     });
     whenDone(copy, this, [this](QFuture<QString> done, std::exception_ptr failure) {
         const QString error = failure ? qtTrId("unknownError") : done.result();
-        if (!error.isEmpty()) snack(qtTrId("fail") + QStringLiteral(":\n") + error);
-        Q_EMIT changed();
+        if (!error.isEmpty())
+            snack(qtTrId("fail") + QStringLiteral(":\n") + error);
+        else
+            Q_EMIT changed();
         refresh();
     });
 }

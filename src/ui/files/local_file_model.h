@@ -88,7 +88,8 @@ Q_SIGNALS:
     void sortTypeChanged();
     void loadingChanged();
     void countChanged();
-    // An action changed the folder (rename, delete, import).
+    // An action went through and changed the folder (rename, delete,
+    // import).
     void changed();
 
 private:
