@@ -6,6 +6,7 @@
 
 #include "core/sftp/sftp_provider.h"
 #include "foundation/debug/debug_provider.h"
+#include "foundation/utils/paths.h"
 #include "ui/files/sftp_mission_model.h"
 #include "ui/platform/bio_auth.h"
 #include "ui/platform/file_opener.h"
@@ -185,6 +186,8 @@ struct Shot {
     QString locale = {};
     // Set: the page goes into this folder first.
     QString enter = {};
+    // The home page on this tab instead of a route.
+    int tab = 0;
 };
 
 bool takeShot(const Shot& shot, const QString& dir) {
@@ -195,7 +198,8 @@ bool takeShot(const Shot& shot, const QString& dir) {
     UnavailableBioAuth bio;
     IdleWakeLock wake;
     HomeServices services;
-    Shell shell({settings, bio, wake, services, corvane::DebugProvider::instance(), 0, false, nullptr});
+    Shell shell(
+        {settings, bio, wake, services, corvane::DebugProvider::instance(), shot.tab, false, nullptr});
     shell.theme()->setSystemDark(false);
 
     QQmlApplicationEngine engine;
@@ -219,7 +223,7 @@ bool takeShot(const Shot& shot, const QString& dir) {
         std::fprintf(stderr, "%s: window never exposed\n", qPrintable(shot.name));
         return false;
     }
-    if (!shell.router()->push(shot.route, shot.arg)) {
+    if (!shot.route.isEmpty() && !shell.router()->push(shot.route, shot.arg)) {
         std::fprintf(stderr, "%s: route %s refused\n", qPrintable(shot.name), qPrintable(shot.route));
         return false;
     }
@@ -271,6 +275,16 @@ int main(int argc, char** argv) {
 
     QTemporaryDir files;
     makeFolder(files.path());
+    // The home page's tab shows the app's files folder: one of this run.
+    QTemporaryDir home;
+    corvane::Paths::Env env;
+    env.variable = [&](const char* name) -> std::optional<QString> {
+        if (qstrcmp(name, "HOME") == 0) return home.path();
+        return std::nullopt;
+    };
+    env.documentsDir = home.filePath(QStringLiteral("Documents"));
+    corvane::Paths::init(env);
+    makeFolder(corvane::Paths::file());
     QStandardItemModel transfers;
     fillTransfers(transfers);
     SftpMissionModel::setSourceForTests(&transfers);
@@ -291,6 +305,13 @@ int main(int argc, char** argv) {
         {"local_files_folder_phone_light_390", 390, 844, 1, "/files/local", root, false, {}, "web-1"});
     shots.append(
         {"local_files_folder_desktop_dark_1400", 1400, 900, 2, "/files/local", root, false, {}, "web-1"});
+    for (const auto& [name, width, height, mode] :
+         {std::tuple{"home_files_phone_light_390", 390, 844, 1},
+          std::tuple{"home_files_desktop_dark_1400", 1400, 900, 2}}) {
+        Shot tab{name, width, height, mode, {}, {}};
+        tab.tab = 2;
+        shots.append(tab);
+    }
     shots.append({"transfers_phone_light_ja_390", 390, 844, 1, "/sftp/mission", {}, false, "ja"});
 
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
@@ -300,5 +321,6 @@ int main(int argc, char** argv) {
         if (!takeShot(shot, dir)) ++failures;
     }
     SftpMissionModel::setSourceForTests(nullptr);
+    corvane::Paths::resetForTest();
     return failures == 0 ? 0 : 1;
 }
