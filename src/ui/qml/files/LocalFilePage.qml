@@ -142,7 +142,6 @@ AppPage {
         const refusal = files.tooLargeText(entry.path)
         if (refusal !== "") {
             notice.args = { title: qsTrId("attention"), text: refusal }
-            notice.answered = false
             notice.open()
             return
         }
@@ -171,7 +170,6 @@ AppPage {
             title: qsTrId("delete"),
             text: qsTrId("askContinue").arg(qsTrId("delete") + " " + entry.name)
         }
-        deleteDialog.answered = false
         deleteDialog.open()
     }
 
@@ -366,21 +364,34 @@ AppPage {
         }
     }
 
-    ConfirmDialog {
+    // A question or notice of the page's own (title and text in args).
+    component TextDialog: BaseDialog {
+        id: textDialog
+        parent: Overlay.overlay
+        onAboutToShow: answered = false
+        onAccepted: answer(true)
+        Label {
+            width: parent.width
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: textDialog.args.text || ""
+            Accessible.name: text
+        }
+    }
+
+    TextDialog {
         id: deleteDialog
         objectName: "deleteDialog"
         property var entry: ({ name: "", path: "" })
-        parent: Overlay.overlay
         footer: OkayButtons {}
         onFinished: value => {
             if (value === true) files.remove(entry.path)
         }
     }
 
-    ConfirmDialog {
+    TextDialog {
         id: notice
         objectName: "tooLargeDialog"
-        parent: Overlay.overlay
         footer: DialogButtonBox {
             Button {
                 text: qsTrId("ok")
