@@ -721,5 +721,49 @@
         <source>Select all</source>
         <translation>Alles auswählen</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>Verbindung wird vorbereitet...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP verbunden</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Zur Aufgabenliste hinzugefügt</translation>
+    </message>
 </context>
 </TS>

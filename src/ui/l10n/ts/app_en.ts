@@ -721,5 +721,49 @@
         <source>Select all</source>
         <translation>Select all</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Mission</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>Preparing to connect...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP Connected</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Saved</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Added to task list</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,49 @@
         <source>Select all</source>
         <translation>Seleccionar todo</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Tareas</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>Preparando la conexión...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP conectado</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Subir</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Añadido a la lista de tareas</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,49 @@
         <source>Select all</source>
         <translation>Tout sélectionner</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Tâches</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>Préparation de la connexion...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP connecté</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Téléverser</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Ajouté à la liste des tâches</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,49 @@
         <source>Select all</source>
         <translation>Pilih semua</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Tugas</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>Bersiap untuk terhubung...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP terhubung</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Ganti nama</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Unggah</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Ukuran</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Waktu</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>Pilih</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Tersimpan</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Ditambahkan ke daftar tugas</translation>
+    </message>
 </context>
 </TS>

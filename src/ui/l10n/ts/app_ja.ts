@@ -721,5 +721,49 @@
         <source>Select all</source>
         <translation>すべて選択</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>タスク</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>接続の準備中...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP 接続済み</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>保存しました</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>タスクリストに追加しました</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,49 @@
         <source>Select all</source>
         <translation>Alles selecteren</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Taken</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>Verbinding voorbereiden...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP verbonden</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Uploaden</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Opgeslagen</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Toegevoegd aan de takenlijst</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,49 @@
         <source>Select all</source>
         <translation>Selecionar tudo</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Tarefas</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>Preparando a conexão...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP conectado</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Enviar</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Salvo</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Adicionado à lista de tarefas</translation>
+    </message>
 </context>
 </TS>

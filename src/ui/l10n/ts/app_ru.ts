@@ -721,5 +721,49 @@
         <source>Select all</source>
         <translation>Выделить всё</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Задачи</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>Подготовка к подключению...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP подключён</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Загрузить на сервер</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Добавлено в список задач</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,49 @@
         <source>Select all</source>
         <translation>Tümünü seç</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Görevler</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>Bağlanmaya hazırlanıyor...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP bağlandı</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Yeniden adlandır</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Yükle</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Zaman</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>Seç</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Kaydedildi</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Görev listesine eklendi</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,49 @@
         <source>Select all</source>
         <translation>Виділити все</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Завдання</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>Підготовка до з’єднання...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP під’єднано</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Перейменувати</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Вивантажити</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>Вибрати</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Збережено</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Додано до списку завдань</translation>
+    </message>
 </context>
 </TS>

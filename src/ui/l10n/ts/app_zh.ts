@@ -721,5 +721,49 @@
         <source>Select all</source>
         <translation>全选</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>任务</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>正在准备连接...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP 已连接</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>已保存</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>已添加到任务列表</translation>
+    </message>
 </context>
 </TS>

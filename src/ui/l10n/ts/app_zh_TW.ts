@@ -721,5 +721,49 @@
         <source>Select all</source>
         <translation>全選</translation>
     </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>任務</translation>
+    </message>
+    <message id="sftpPreparing">
+        <source>Preparing to connect...</source>
+        <translation>正在準備連線...</translation>
+    </message>
+    <message id="sftpSSHConnected">
+        <source>SFTP Connected</source>
+        <translation>SFTP 已連線</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>已儲存</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>已加入任務列表</translation>
+    </message>
 </context>
 </TS>

@@ -96,12 +96,11 @@ Page {
                 width: pager.width
                 height: pager.height
             }
-            TabStandIn {
+            LocalFilePage {
                 objectName: "tabFile"
                 width: pager.width
                 height: pager.height
-                title: root.tabs[2].label
-                iconName: "file"
+                isHomeTab: true
             }
             SnippetTab {
                 objectName: "tabSnippet"

@@ -20,6 +20,8 @@ Page {
     // closing it at once.
     property bool customBack: false
     signal backRequested()
+    // A new title fades in over this many milliseconds (0: at once).
+    property int titleFadeMs: 0
 
     background: Rectangle {
         color: Shell.theme.pageBackground
@@ -52,6 +54,14 @@ Page {
                 Label {
                     width: parent.width
                     text: root.title
+                    onTextChanged: if (root.titleFadeMs > 0) titleFade.restart()
+                    NumberAnimation on opacity {
+                        id: titleFade
+                        running: false
+                        from: 0
+                        to: 1
+                        duration: root.titleFadeMs
+                    }
                     font.pixelSize: root.subtitle.length > 0 ? 18 : 20
                     font.weight: Font.Medium
                     color: Shell.theme.onSurface
