@@ -38,6 +38,10 @@ inline QString text(QObject* object, const char* property = "text") {
 class AppE2eTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The app's start-up sets process-wide state once (paths, style):
+        // one case per process, as ctest runs them.
+        static int startups = 0;
+        if (startups++ > 0) GTEST_SKIP() << "one app start-up per process: run each case alone (ctest does)";
         QQuickStyle::setStyle(QStringLiteral("Material"));
         ASSERT_TRUE(home.isValid());
         std::random_device rd;
@@ -76,6 +80,7 @@ protected:
     }
 
     void TearDown() override {
+        if (!launcher) return;
         driver.reset();
         launcher.reset();
         servers.reset();

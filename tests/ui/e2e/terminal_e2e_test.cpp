@@ -21,13 +21,19 @@ protected:
     // The page's session once the shell is open.
     TerminalSession* session() {
         QQuickItem* page = driver->item(QStringLiteral("sshPage"));
-        auto* model = page ? qvariant_cast<ui::SshPageModel*>(page->property("model")) : nullptr;
+        auto* model = page ? qobject_cast<ui::SshPageModel*>(qvariant_cast<QObject*>(page->property("model")))
+                           : nullptr;
         return model ? model->session() : nullptr;
     }
 
     std::string screen() {
         TerminalSession* s = session();
-        if (!s) return "(no session)";
+        if (!s) {
+            QQuickItem* page = driver->item(QStringLiteral("sshPage"));
+            return "(no session; page " + QuickDriver::describe(page).toStdString() + ", route \"" +
+                   router().top().toStdString() + "\", tab slot " +
+                   QuickDriver::describe(driver->item(QStringLiteral("sshTabSlot_1"))).toStdString() + ")";
+        }
         std::string out;
         for (const std::string& line : s->terminal().logicalLines())
             out += line + "\n";
@@ -77,18 +83,21 @@ TEST_F(TerminalE2eTest, TypeIntoARealShellRunAFullScreenProgramAndCloseTheTab) {
     }));
     ASSERT_TRUE(driver->click(*pick)) << driver->why();
 
+    // The first terminal explains itself once, then the shell starts.
+    QObject* help = nullptr;
+    ASSERT_TRUE(QuickDriver::waitFor(
+        [&] {
+            help = driver->find(QStringLiteral("termHelpDialog"));
+            return help && help->property("opened").toBool();
+        },
+        10000))
+        << screen();
+    QQuickItem* ok = driver->item(QStringLiteral("notPromptAgainButton"));
+    ASSERT_TRUE(ok && driver->click(*ok)) << driver->why();
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return !help->property("visible").toBool(); }, 5000));
     ASSERT_TRUE(QuickDriver::waitFor(
         [&] { return session() && session()->state() == TerminalSession::State::open; }, 30000))
         << screen();
-    // The first terminal explains itself once; the page keeps the keyboard.
-    if (QObject* help = driver->find(QStringLiteral("termHelpDialog"))) {
-        QuickDriver::waitFor([&] { return help->property("opened").toBool(); }, 3000);
-        if (help->property("opened").toBool()) {
-            QQuickItem* ok = driver->item(QStringLiteral("notPromptAgainButton"));
-            ASSERT_TRUE(ok && driver->click(*ok)) << driver->why();
-            ASSERT_TRUE(QuickDriver::waitFor([&] { return !help->property("visible").toBool(); }, 5000));
-        }
-    }
     const auto& term = session()->terminal();
     EXPECT_GT(term.cols(), 80) << "the pty follows the page's size";
 
@@ -109,12 +118,12 @@ TEST_F(TerminalE2eTest, TypeIntoARealShellRunAFullScreenProgramAndCloseTheTab) {
     ASSERT_TRUE(QuickDriver::waitFor([&] { return !term.altScreen(); }, 10000)) << screen();
 
     // Ctrl+C from the keyboard stops a running command.
-    type(QStringLiteral("sleep 30; echo not-interrupted"));
+    type(QStringLiteral("sleep 30; echo not-$((0+1))-interrupted"));
     QTest::qWait(300);
     QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
     type(QStringLiteral("echo after-$((1+1))"));
     ASSERT_TRUE(screenHas("after-2")) << screen();
-    EXPECT_EQ(screen().find("not-interrupted\n"), std::string::npos) << screen();
+    EXPECT_EQ(screen().find("not-1-interrupted"), std::string::npos) << screen();
 
     // Closing the tab asks first, then ends the session.
     QPointer<TerminalSession> open = session();
