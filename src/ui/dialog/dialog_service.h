@@ -42,8 +42,8 @@ public:
                                                 const QString& label = {});
     // A question with OK and Cancel; true for OK.
     QFuture<bool> confirm(const QString& title, const QString& text);
-    void showError(const QString& title, const QString& text);
-    void snack(const QString& text);
+    Q_INVOKABLE void showError(const QString& title, const QString& text);
+    Q_INVOKABLE void snack(const QString& text);
 
     // Runs one operation under a modal spinner, at most loadingLimit long.
     // On failure or time-out the error dialog (title "Failure" unless given)

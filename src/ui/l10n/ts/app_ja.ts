@@ -653,5 +653,105 @@
         <source>Open a terminal</source>
         <translation>ターミナルを開く</translation>
     </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>パスをコピー</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>権限</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>解凍</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>移動</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>アプリ内</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>日時</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>タスク</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>SFTP でフォルダを削除するときに `rm -r` を使う。</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>%1 をこの端末にダウンロードしますか？</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>アプリを前面に表示したままにしてください！</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>タスクリストに追加しました</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>対応していないファイル: %1</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>書込</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>実行</translation>
+    </message>
 </context>
 </TS>

@@ -653,5 +653,105 @@
         <source>Open a terminal</source>
         <translation>Abrir um terminal</translation>
     </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>Copiar caminho</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>Permissões</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>Descompactar</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>Ir para</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Enviar</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>Interno</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Pasta pessoal</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Data</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Tarefas</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>Usar `rm -r` para excluir uma pasta no SFTP.</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>Baixar %1 para este dispositivo?</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>Mantenha o app em primeiro plano!</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Adicionado à lista de tarefas</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>Arquivo não suportado: %1</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>Outros</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>Escr.</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>Exec.</translation>
+    </message>
 </context>
 </TS>

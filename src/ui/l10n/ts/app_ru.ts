@@ -653,5 +653,105 @@
         <source>Open a terminal</source>
         <translation>Открыть терминал</translation>
     </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>Копировать путь</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>Права доступа</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>Распаковать</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>Перейти</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Загрузить на сервер</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Домашняя папка</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Задачи</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>Хорошо</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>Удалять папки в SFTP командой `rm -r`.</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>Скачать %1 на это устройство?</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>Не сворачивайте приложение!</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Добавлено в список задач</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>Неподдерживаемый файл: %1</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>Остальные</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>Зап.</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>Вып.</translation>
+    </message>
 </context>
 </TS>

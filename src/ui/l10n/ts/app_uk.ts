@@ -653,5 +653,105 @@
         <source>Open a terminal</source>
         <translation>Відкрити термінал</translation>
     </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Перейменувати</translation>
+    </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>Копіювати шлях</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>Права доступу</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Завантажити</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>Розпакувати</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Тека</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>Перейти</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>Шлях</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Вивантажити</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>Внутрішній</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Домашня тека</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>Завдання</translation>
+    </message>
+    <message id="okay">
+        <source>Okay</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>Видаляти теки в SFTP командою `rm -r`.</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>Завантажити %1 на цей пристрій?</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>Не згортайте застосунок!</translation>
+    </message>
+    <message id="addedToTaskList">
+        <source>Added to task list</source>
+        <translation>Додано до списку завдань</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>Непідтримуваний файл: %1</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>Група</translation>
+    </message>
+    <message id="other">
+        <source>Other</source>
+        <translation>Інші</translation>
+    </message>
+    <message id="writ">
+        <source>Writ</source>
+        <translation>Зап.</translation>
+    </message>
+    <message id="exec">
+        <source>Exec</source>
+        <translation>Вик.</translation>
+    </message>
 </context>
 </TS>
