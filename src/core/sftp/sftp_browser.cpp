@@ -159,7 +159,8 @@ QFuture<void> SftpBrowser::remove(const std::string& name, bool recursive) {
     auto s = session();
     if (!s) return failed("No SFTP connection");
     const ssh::SftpAttrs* entry = find(name);
-    return timed(entry && SftpBrowse::isFolder(*entry) ? s->rmdir(fullPath(name)) : s->remove(fullPath(name)));
+    return timed(entry && SftpBrowse::isFolder(*entry) ? s->rmdir(fullPath(name))
+                                                       : s->remove(fullPath(name)));
 }
 
 QFuture<void> SftpBrowser::chmod(const std::string& name, const std::string& perm) {

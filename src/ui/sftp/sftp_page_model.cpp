@@ -3,7 +3,10 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPromise>
 #include <QUrl>
+
+#include <stdexcept>
 
 #include "core/server/server_provider.h"
 #include "core/setting/setting_store.h"
@@ -86,7 +89,8 @@ SftpPageModel::~SftpPageModel() = default;
 void SftpPageModel::setArgs(const QVariant& args) {
     args_ = args;
     const QVariantMap map = args.toMap();
-    QString id = args.typeId() == QMetaType::QString ? args.toString() : map.value(QStringLiteral("id")).toString();
+    QString id =
+        args.typeId() == QMetaType::QString ? args.toString() : map.value(QStringLiteral("id")).toString();
     const QVariant spi = map.value(QStringLiteral("spi"));
     if (spi.typeId() == QMetaType::QString)
         id = spi.toString();
@@ -303,7 +307,8 @@ void SftpPageModel::copyPath(const QString& name) {
 
 std::optional<QString> SftpPageModel::localPathOf(const std::string& remotePath) {
     try {
-        if (auto local = SftpLocalPaths::forRemote(Paths::file(), link_->spi.oldId(), remotePath)) return local;
+        if (auto local = SftpLocalPaths::forRemote(Paths::file(), link_->spi.oldId(), remotePath))
+            return local;
         showError(qtTrId("remotePath") + QStringLiteral(": ") + q(remotePath));
     } catch (const std::exception& e) {
         showError(QString::fromUtf8(e.what()));
@@ -314,7 +319,8 @@ std::optional<QString> SftpPageModel::localPathOf(const std::string& remotePath)
 void SftpPageModel::addTransfer(const std::string& remote, const QString& local, bool upload,
                                 std::function<void(bool)> completer) {
     try {
-        SftpReq req = SftpReq::make(link_->spi, remote, s(local), upload ? SftpReqType::upload : SftpReqType::download);
+        SftpReq req =
+            SftpReq::make(link_->spi, remote, s(local), upload ? SftpReqType::upload : SftpReqType::download);
         SftpProvider::instance().add(std::move(req), std::move(completer));
     } catch (const std::exception& e) {
         showError(QString::fromUtf8(e.what()));

@@ -36,7 +36,7 @@ class SftpPageModel : public QObject {
     Q_PROPERTY(bool isSelect READ isSelect NOTIFY argsChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY argsChanged)
     Q_PROPERTY(QString path READ path NOTIFY pathChanged)
-    Q_PROPERTY(SftpFileListModel* files READ files CONSTANT)
+    Q_PROPERTY(corvane::ui::SftpFileListModel* files READ files CONSTANT)
     // 0 name, 1 time, 2 size.
     Q_PROPERTY(int sortBy READ sortBy NOTIFY sortChanged)
     Q_PROPERTY(bool sortReversed READ sortReversed NOTIFY sortChanged)

@@ -33,7 +33,8 @@ std::vector<std::string> namesOf(const std::vector<SftpAttrs>& entries) {
     return out;
 }
 
-std::vector<std::string> shown(const std::vector<SftpAttrs>& entries, SftpSortOption option, bool foldersFirst) {
+std::vector<std::string> shown(const std::vector<SftpAttrs>& entries, SftpSortOption option,
+                               bool foldersFirst) {
     std::vector<std::string> out;
     for (std::size_t i : SftpBrowse::displayOrder(entries, option, foldersFirst))
         out.push_back(entries[i].name);
@@ -45,9 +46,9 @@ TEST(AbsolutePath, UpdateRules) {
         std::string from, to, expected;
     };
     const Case cases[] = {
-        {"/var", "log", "/var/log"},     {"/", "etc", "/etc"},   {"/var/log", "..", "/var"},
-        {"/var", "..", "/"},             {"/", "..", "/"},       {"/var/log", "/srv", "/srv"},
-        {"/a", "b/c", "/a/b/c"},         {"/a/", "b", "/a/b"},   {"/a b", "$x 'y'", "/a b/$x 'y'"},
+        {"/var", "log", "/var/log"}, {"/", "etc", "/etc"}, {"/var/log", "..", "/var"},
+        {"/var", "..", "/"},         {"/", "..", "/"},     {"/var/log", "/srv", "/srv"},
+        {"/a", "b/c", "/a/b/c"},     {"/a/", "b", "/a/b"}, {"/a b", "$x 'y'", "/a b/$x 'y'"},
     };
     for (const auto& c : cases) {
         AbsolutePath p(c.from);
@@ -75,16 +76,18 @@ TEST(AbsolutePath, BackWalksTheHistoryThenStops) {
 TEST(SftpBrowse, CleanDropsDotsByNameNotPosition) {
     // Names sorting before "." (such as "!" or "-x") must not push it out
     // of first place and keep it.
-    const std::vector<SftpAttrs> raw = {file("b"), folder(".."), file("!x"), folder("."), file("-rf"), file("B")};
-    EXPECT_EQ(namesOf(SftpBrowse::clean(raw, "/srv")), (std::vector<std::string>{"!x", "-rf", "..", "B", "b"}));
+    const std::vector<SftpAttrs> raw = {file("b"),   folder(".."), file("!x"),
+                                        folder("."), file("-rf"),  file("B")};
+    EXPECT_EQ(namesOf(SftpBrowse::clean(raw, "/srv")),
+              (std::vector<std::string>{"!x", "-rf", "..", "B", "b"}));
     EXPECT_EQ(namesOf(SftpBrowse::clean(raw, "/")), (std::vector<std::string>{"!x", "-rf", "B", "b"}));
     EXPECT_TRUE(SftpBrowse::clean({}, "/").empty());
 }
 
 TEST(SftpBrowse, DisplayOrder) {
     const std::vector<SftpAttrs> entries = {
-        file("abc", 30, 3), file("ABC", 10, 1), folder("zeta", 4096, 2), file("Abd", 20, 5),
-        folder("alpha", 100, 9), file("none"),
+        file("abc", 30, 3), file("ABC", 10, 1),      folder("zeta", 4096, 2),
+        file("Abd", 20, 5), folder("alpha", 100, 9), file("none"),
     };
     std::vector<SftpAttrs> noSize = entries;
     noSize[5].size.reset();
@@ -126,7 +129,8 @@ TEST(SftpBrowse, SortMenuTogglesTheActiveKeyAndKeepsTheDirection) {
 TEST(SftpBrowse, ItemActions) {
     using A = SftpItemAction;
     const std::vector<A> base = {A::remove, A::rename, A::copyPath, A::permissions};
-    const std::vector<A> fileActions = {A::remove, A::rename, A::copyPath, A::permissions, A::edit, A::download};
+    const std::vector<A> fileActions = {A::remove,      A::rename, A::copyPath,
+                                        A::permissions, A::edit,   A::download};
     std::vector<A> withUnpack = fileActions;
     withUnpack.push_back(A::decompress);
     EXPECT_EQ(SftpBrowse::itemActions(folder("x.tar.gz")), base);
@@ -160,7 +164,7 @@ TEST(UnixPerm, ModeTextAndOctal) {
     };
     const Case cases[] = {
         {0100755, "rwxr-xr-x", "755"}, {040700, "rwx------", "700"}, {0644, "rw-r--r--", "644"},
-        {0104751, "rwxr-x--x", "751"}, {0, "---------", "000"},     {0777, "rwxrwxrwx", "777"},
+        {0104751, "rwxr-x--x", "751"}, {0, "---------", "000"},      {0777, "rwxrwxrwx", "777"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SftpBrowse::permString(c.mode), c.str);

@@ -17,7 +17,8 @@
 namespace corvane::test {
 namespace {
 
-const std::vector<std::string> hostileNames = {"it's", "a \"b\"", "$HOME x", "$(touch pwned)", "line\nfeed", "-rf"};
+const std::vector<std::string> hostileNames = {"it's",           "a \"b\"",    "$HOME x",
+                                               "$(touch pwned)", "line\nfeed", "-rf"};
 
 class SftpBrowserTest : public RemoteDirTest {
 protected:
@@ -74,7 +75,8 @@ TEST_F(SftpBrowserTest, ListsWithParentExceptAtRootAndRemembersThePath) {
     EXPECT_TRUE(awaitFuture(b->list()));
     EXPECT_FALSE(names(*b).contains(".."));
     EXPECT_FALSE(names(*b).contains("."));
-    EXPECT_EQ(Stores::history().sftpLastPath().fetch("srv"), dir) << "not remembered while the setting is off";
+    EXPECT_EQ(Stores::history().sftpLastPath().fetch("srv"), dir)
+        << "not remembered while the setting is off";
 
     // A failed listing leaves the last one.
     const auto before = names(*b);
