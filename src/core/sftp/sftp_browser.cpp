@@ -7,6 +7,7 @@
 #include "core/setting/setting_store.h"
 #include "core/sftp/sftp_commands.h"
 #include "core/store/stores.h"
+#include "foundation/utils/when_done.h"
 #include "ssh/ssh_client.h"
 #include "ssh/ssh_client_x.h"
 #include "ssh/ssh_err.h"
@@ -32,7 +33,6 @@ SftpBrowser::SftpBrowser(Spi server, std::optional<std::string> initPath, Deps d
     else if (settings().sftpOpenLastPath.fetch())
         first = history().sftpLastPath().fetch(server_.id).value_or("/");
     path_ = AbsolutePath(first);
-    session();
 }
 
 SftpBrowser::~SftpBrowser() {
@@ -80,19 +80,15 @@ template <class T> QFuture<T> SftpBrowser::timed(QFuture<T> future) {
         promise->finish();
     });
     timer->start(deps_.deadline);
-    future.then(this, [promise, done, timer](QFuture<T> f) {
+    whenDone(std::move(future), this, [promise, done, timer](QFuture<T> f, std::exception_ptr error) {
         if (*done) return;
         *done = true;
         timer->stop();
         timer->deleteLater();
-        try {
-            if constexpr (std::is_void_v<T>)
-                f.waitForFinished();
-            else
-                promise->addResult(f.result());
-        } catch (...) {
-            promise->setException(std::current_exception());
-        }
+        if (error)
+            promise->setException(error);
+        else if constexpr (!std::is_void_v<T>)
+            promise->addResult(f.result());
         promise->finish();
     });
     return promise->future();
@@ -102,7 +98,7 @@ QFuture<bool> SftpBrowser::list() {
     auto s = session();
     if (!s) return QtFuture::makeReadyFuture(false);
     const std::string listed = path_.path();
-    return timed(s->list(listed)).then(this, [this, listed](std::vector<ssh::SftpAttrs> entries) {
+    return thenOn(timed(s->list(listed)), this, [this, listed](std::vector<ssh::SftpAttrs> entries) {
         files_ = SftpBrowse::clean(std::move(entries), listed);
         Q_EMIT filesChanged();
         if (settings().sftpOpenLastPath.fetch()) history().sftpLastPath().put(server_.id, listed);
@@ -127,7 +123,7 @@ void SftpBrowser::home() {
 
 QFuture<bool> SftpBrowser::goTo(const std::string& typed) {
     setPath(typed);
-    return list().then(this, [this, typed](bool listed) {
+    return thenOn(list(), this, [this, typed](bool listed) {
         if (listed && settings().recordHistory.fetch()) history().sftpGoPath().add(typed);
         return listed;
     });
@@ -179,7 +175,7 @@ QFuture<void> SftpBrowser::run(const std::string& command) {
     ssh::ExecOptions o;
     o.cmd = command;
     o.context = this;
-    return timed(ssh::SSHClientX::exec(*client_, o)).then(this, [](const ssh::ExecResult& r) {
+    return thenOn(timed(ssh::SSHClientX::exec(*client_, o)), this, [](const ssh::ExecResult& r) {
         if (r.exitCode.value_or(0) != 0) {
             std::string text = r.output.trimmed().toStdString();
             if (text.empty()) text = "exit code " + std::to_string(*r.exitCode);

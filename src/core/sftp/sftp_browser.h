@@ -20,8 +20,8 @@ class SSHClient;
 
 // One folder of a server at a time over the server's live connection, and
 // the file operations on it. Owns one SFTP channel on that connection,
-// opened with the browser (or on the first listing that finds none) and
-// closed with it. Lives on the UI thread; every call returns at once and
+// opened by the first remote call (again when it ended) and closed with the
+// browser. Lives on the UI thread; every call returns at once and
 // every remote wait ends by the deadline (failing with SSHErr).
 namespace corvane {
 

@@ -19,6 +19,7 @@
 #include "core/store/stores.h"
 #include "foundation/logger/logger.h"
 #include "foundation/utils/paths.h"
+#include "foundation/utils/when_done.h"
 #include "status/script/shell_quote.h"
 #include "ui/shell/shell.h"
 
@@ -160,41 +161,39 @@ void SftpPageModel::snack(const QString& text) {
 void SftpPageModel::listUnderDialog(std::function<void(bool)> after) {
     if (!browser_) return;
     const std::string before = browser_->path().path();
-    QFuture<QVariant> op = browser_->list().then([](bool listed) { return QVariant(listed); });
-    auto done = [this, before, after](const LoadingOutcome& o) {
-        const bool listed = o.error.isEmpty() && o.result.toBool();
+    auto done = [this, before, after](bool listed) {
         if (listed && before != listedPath_) {
             listedPath_ = before;
             bumpGeneration();
         }
         if (after) after(listed);
     };
+    underDialog(thenOn(browser_->list(), this, [](bool listed) { return QVariant(listed); }),
+                [done](const LoadingOutcome& o) { done(o.error.isEmpty() && o.result.toBool()); });
+}
+
+void SftpPageModel::underDialog(QFuture<QVariant> op, std::function<void(const LoadingOutcome&)> then) {
     auto* shell = Shell::instance();
-    if (!shell) {
-        op.then(this, [done](QFuture<QVariant> f) {
-            LoadingOutcome o;
-            try {
-                o.result = f.result();
-            } catch (const std::exception& e) {
-                o.error = QString::fromUtf8(e.what());
-            }
-            done(o);
-        });
+    if (shell) {
+        whenDone(shell->dialogs()->loading(std::move(op)), this,
+                 [then](QFuture<LoadingOutcome> f, std::exception_ptr error) {
+                     if (!error && f.resultCount() > 0) then(f.result());
+                 });
         return;
     }
-    shell->dialogs()->loading(op).then(this, done);
+    // No view (tests of the model alone): the outcome without a dialog.
+    whenDone(std::move(op), this, [then](QFuture<QVariant> f, std::exception_ptr error) {
+        LoadingOutcome o;
+        if (error)
+            o.error = QStringLiteral("failed");
+        else
+            o.result = f.result();
+        then(o);
+    });
 }
 
 void SftpPageModel::runThenList(QFuture<void> op) {
-    QFuture<QVariant> v = op.then([] { return QVariant(true); });
-    auto* shell = Shell::instance();
-    if (!shell) {
-        v.then(this, [this](QFuture<QVariant> f) {
-            if (f.resultCount() > 0) refresh();
-        });
-        return;
-    }
-    shell->dialogs()->loading(v).then(this, [this](const LoadingOutcome& o) {
+    underDialog(thenOn(std::move(op), this, [] { return QVariant(true); }), [this](const LoadingOutcome& o) {
         if (o.error.isEmpty()) refresh();
     });
 }
@@ -399,9 +398,7 @@ void SftpPageModel::edit(const QString& name) {
     });
     const QString remoteQ = q(remote);
     const QString localQ = *local;
-    auto* shell = Shell::instance();
-    if (!shell) return;
-    shell->dialogs()->loading(waited).then(this, [this, localQ, remoteQ](const LoadingOutcome& o) {
+    underDialog(waited, [this, localQ, remoteQ](const LoadingOutcome& o) {
         // Only a whole file opens: a partial one saved back would replace
         // the intact remote file.
         if (o.error.isEmpty() && QFileInfo(localQ).isFile()) Q_EMIT editReady(localQ, remoteQ);

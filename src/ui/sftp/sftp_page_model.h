@@ -11,6 +11,7 @@
 
 #include "core/server/spi.h"
 #include "core/sftp/sftp_browse.h"
+#include "ui/dialog/dialog_service.h"
 #include "ui/sftp/sftp_file_list_model.h"
 
 namespace corvane {
@@ -128,6 +129,9 @@ private:
     // Runs `op` under the loading dialog; lists again when it succeeded.
     void runThenList(QFuture<void> op);
     void listUnderDialog(std::function<void(bool)> after = {});
+    // `op` under the loading dialog (without a view: directly); `then` with
+    // how it ended, unless this model is gone by then.
+    void underDialog(QFuture<QVariant> op, std::function<void(const LoadingOutcome&)> then);
     bool checkName(const QString& name);
     std::optional<QString> localPathOf(const std::string& remotePath);
     void addTransfer(const std::string& remote, const QString& local, bool upload,
