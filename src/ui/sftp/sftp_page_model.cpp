@@ -158,18 +158,15 @@ void SftpPageModel::snack(const QString& text) {
     if (auto* shell = Shell::instance()) shell->dialogs()->snack(text);
 }
 
-void SftpPageModel::listUnderDialog(std::function<void(bool)> after) {
-    if (!browser_) return;
-    const std::string before = browser_->path().path();
-    auto done = [this, before, after](bool listed) {
-        if (listed && before != listedPath_) {
-            listedPath_ = before;
-            bumpGeneration();
-        }
-        if (after) after(listed);
-    };
-    underDialog(thenOn(browser_->list(), this, [](bool listed) { return QVariant(listed); }),
-                [done](const LoadingOutcome& o) { done(o.error.isEmpty() && o.result.toBool()); });
+void SftpPageModel::listUnderDialog(QFuture<bool> listing) {
+    const std::string listed = browser_->path().path();
+    underDialog(thenOn(std::move(listing), this, [](bool ok) { return QVariant(ok); }),
+                [this, listed](const LoadingOutcome& o) {
+                    if (o.error.isEmpty() && o.result.toBool() && listed != listedPath_) {
+                        listedPath_ = listed;
+                        bumpGeneration();
+                    }
+                });
 }
 
 void SftpPageModel::underDialog(QFuture<QVariant> op, std::function<void(const LoadingOutcome&)> then) {
@@ -199,7 +196,7 @@ void SftpPageModel::runThenList(QFuture<void> op) {
 }
 
 void SftpPageModel::refresh() {
-    listUnderDialog();
+    if (browser_) listUnderDialog(browser_->list());
 }
 
 void SftpPageModel::openFolder(const QString& name) {
@@ -219,11 +216,7 @@ void SftpPageModel::home() {
 }
 
 void SftpPageModel::goTo(const QString& typed) {
-    if (!browser_ || typed.isEmpty()) return;
-    browser_->setPath(s(typed));
-    listUnderDialog([this, typed](bool listed) {
-        if (listed && Stores::setting().recordHistory.fetch()) Stores::history().sftpGoPath().add(s(typed));
-    });
+    if (browser_ && !typed.isEmpty()) listUnderDialog(browser_->goTo(s(typed)));
 }
 
 QStringList SftpPageModel::goToSuggestions(const QString& typed) const {

@@ -128,7 +128,7 @@ private:
     void bumpGeneration();
     // Runs `op` under the loading dialog; lists again when it succeeded.
     void runThenList(QFuture<void> op);
-    void listUnderDialog(std::function<void(bool)> after = {});
+    void listUnderDialog(QFuture<bool> listing);
     // `op` under the loading dialog (without a view: directly); `then` with
     // how it ended, unless this model is gone by then.
     void underDialog(QFuture<QVariant> op, std::function<void(const LoadingOutcome&)> then);

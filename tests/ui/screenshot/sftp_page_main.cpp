@@ -112,7 +112,7 @@ bool run(const Scene& scene, const QString& dir, const QString& folder, const QS
 
     QQuickItem* list = nullptr;
     QStringList names;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             if (!list) list = findItem(window->contentItem(), QStringLiteral("sftpList"));
             if (list) names = shownNames(list);

@@ -7,18 +7,18 @@ import Corvane
 // the right the modification time over the permission string.
 ItemDelegate {
     id: row
-    property string name
-    property bool isDir: false
-    property string sizeText
-    property string timeText
-    property string permText
+    property string fileName
+    property bool folder: false
+    property string sizeLabel
+    property string timeLabel
+    property string permLabel
     signal tapped()
     signal held()
 
     height: 64
     focusPolicy: Qt.StrongFocus
-    Accessible.name: name
-    Accessible.description: [sizeText, timeText, permText].filter(t => t !== "").join(", ")
+    Accessible.name: fileName
+    Accessible.description: [sizeLabel, timeLabel, permLabel].filter(t => t !== "").join(", ")
     onClicked: row.tapped()
     onPressAndHold: row.held()
     background: Rectangle {
@@ -31,15 +31,15 @@ ItemDelegate {
     contentItem: RowLayout {
         spacing: 12
         Icon {
-            name: row.isDir ? "folder" : "draft"
-            color: row.isDir ? Shell.theme.primary : Shell.theme.onSurfaceVariant
+            name: row.folder ? "folder" : "draft"
+            color: row.folder ? Shell.theme.primary : Shell.theme.onSurfaceVariant
         }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
             Label {
                 Layout.fillWidth: true
-                text: row.name
+                text: row.fileName
                 textFormat: Text.PlainText
                 color: Shell.theme.onSurface
                 font.pixelSize: 15
@@ -48,8 +48,8 @@ ItemDelegate {
             }
             Label {
                 Layout.fillWidth: true
-                visible: !row.isDir && row.sizeText !== ""
-                text: row.sizeText
+                visible: !row.folder && row.sizeLabel !== ""
+                text: row.sizeLabel
                 color: Shell.theme.onSurfaceVariant
                 font.pixelSize: 12
             }
@@ -58,14 +58,14 @@ ItemDelegate {
             spacing: 2
             Label {
                 Layout.alignment: Qt.AlignRight
-                text: row.timeText
+                text: row.timeLabel
                 color: Shell.theme.hint
                 font.pixelSize: 11
                 horizontalAlignment: Text.AlignRight
             }
             Label {
                 Layout.alignment: Qt.AlignRight
-                text: row.permText
+                text: row.permLabel
                 color: Shell.theme.hint
                 font.pixelSize: 11
                 font.family: "monospace"

@@ -191,6 +191,11 @@ AppPage {
             width: Math.min(list.width - 16, 900)
             x: (list.width - width) / 2
             objectName: "row_" + name
+            fileName: name
+            folder: isDir
+            sizeLabel: sizeText
+            timeLabel: timeText
+            permLabel: permText
             onTapped: page.tap(name, isDir)
             onHeld: page.openMenu(name)
         }

@@ -57,11 +57,11 @@ Popup {
                 required property var modelData
                 width: Math.min(results.width - 16, 900)
                 x: (results.width - width) / 2
-                name: modelData.name
-                isDir: modelData.isDir
-                sizeText: modelData.sizeText
-                timeText: modelData.timeText
-                permText: modelData.permText
+                fileName: modelData.name
+                folder: modelData.isDir
+                sizeLabel: modelData.sizeText
+                timeLabel: modelData.timeText
+                permLabel: modelData.permText
                 onTapped: {
                     root.close()
                     root.picked(modelData.name, modelData.isDir)
