@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -80,6 +81,7 @@ struct Scene {
     int height;
     int themeMode;
     QString open; // "", "menu" or "perm"
+    bool checkSort = false;
 };
 
 bool run(const Scene& scene, const QString& dir, const QString& folder, const QStringList& expected) {
@@ -124,6 +126,31 @@ bool run(const Scene& scene, const QString& dir, const QString& folder, const QS
         std::fprintf(stderr, "%s: listed [%s], expected [%s]\n", qPrintable(scene.name),
                      qPrintable(names.join("|")), qPrintable(expected.join("|")));
     QQuickItem* page = findItem(window->contentItem(), QStringLiteral("sftpPage"));
+    if (ok && page && scene.checkSort) {
+        // Size twice: ascending, then reversed; folders stay on top.
+        auto* model = page->property("model").value<QObject*>();
+        const QStringList folders = expected.mid(0, 3);
+        const QStringList bySize = {"notes.txt", "deploy.sh", ".bashrc", "release-2024.tar.gz"};
+        QStringList reversed = bySize;
+        std::reverse(reversed.begin(), reversed.end());
+        for (const QStringList& files : {bySize, reversed}) {
+            QMetaObject::invokeMethod(model, "chooseSort", Q_ARG(int, 2));
+            const QStringList shown = shownNames(list);
+            QStringList top = shown.mid(0, 3);
+            top.sort();
+            QStringList want = folders;
+            want.sort();
+            if (top != want || shown.mid(3) != files) {
+                std::fprintf(stderr, "%s: sorted by size [%s]\n", qPrintable(scene.name),
+                             qPrintable(shown.join("|")));
+                ok = false;
+            }
+        }
+        QMetaObject::invokeMethod(model, "chooseSort", Q_ARG(int, 0));
+        if (shownNames(list) == expected) ok = false; // name, reversed (the direction was kept)
+        QMetaObject::invokeMethod(model, "chooseSort", Q_ARG(int, 0));
+        if (shownNames(list) != expected) ok = false;
+    }
     if (page && scene.open == "menu") {
         QMetaObject::invokeMethod(page, "openMenu", Q_ARG(QVariant, QStringLiteral("release-2024.tar.gz")));
     } else if (page && scene.open == "perm") {
@@ -184,7 +211,7 @@ int main(int argc, char** argv) {
     const QStringList expected = {"..",        "nginx",     "photo album",        ".bashrc",
                                   "deploy.sh", "notes.txt", "release-2024.tar.gz"};
     const Scene scenes[] = {
-        {"sftp_list_phone_light_390", 390, 844, 1, ""},
+        {"sftp_list_phone_light_390", 390, 844, 1, "", true},
         {"sftp_list_desktop_dark_1400", 1400, 900, 2, ""},
         {"sftp_list_phone_dark_390", 390, 844, 2, ""},
         {"sftp_list_desktop_light_1400", 1400, 900, 1, ""},
