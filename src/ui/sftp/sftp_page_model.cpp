@@ -160,7 +160,7 @@ void SftpPageModel::snack(const QString& text) {
 
 void SftpPageModel::listUnderDialog(QFuture<bool> listing) {
     const std::string listed = browser_->path().path();
-    underDialog(thenOn(std::move(listing), this, [](bool ok) { return QVariant(ok); }),
+    underDialog(thenOn(std::move(listing), this, [](bool ok) { return QVariant(ok); }), true,
                 [this, listed](const LoadingOutcome& o) {
                     if (o.error.isEmpty() && o.result.toBool() && listed != listedPath_) {
                         listedPath_ = listed;
@@ -169,10 +169,11 @@ void SftpPageModel::listUnderDialog(QFuture<bool> listing) {
                 });
 }
 
-void SftpPageModel::underDialog(QFuture<QVariant> op, std::function<void(const LoadingOutcome&)> then) {
+void SftpPageModel::underDialog(QFuture<QVariant> op, bool dismissible,
+                                std::function<void(const LoadingOutcome&)> then) {
     auto* shell = Shell::instance();
     if (shell) {
-        whenDone(shell->dialogs()->loading(std::move(op)), this,
+        whenDone(shell->dialogs()->loading(std::move(op), {}, DialogService::loadingLimit, dismissible), this,
                  [then](QFuture<LoadingOutcome> f, std::exception_ptr error) {
                      if (!error && f.resultCount() > 0) then(f.result());
                  });
@@ -190,9 +191,10 @@ void SftpPageModel::underDialog(QFuture<QVariant> op, std::function<void(const L
 }
 
 void SftpPageModel::runThenList(QFuture<void> op) {
-    underDialog(thenOn(std::move(op), this, [] { return QVariant(true); }), [this](const LoadingOutcome& o) {
-        if (o.error.isEmpty()) refresh();
-    });
+    underDialog(thenOn(std::move(op), this, [] { return QVariant(true); }), false,
+                [this](const LoadingOutcome& o) {
+                    if (o.error.isEmpty()) refresh();
+                });
 }
 
 void SftpPageModel::refresh() {
@@ -391,7 +393,7 @@ void SftpPageModel::edit(const QString& name) {
     });
     const QString remoteQ = q(remote);
     const QString localQ = *local;
-    underDialog(waited, [this, localQ, remoteQ](const LoadingOutcome& o) {
+    underDialog(waited, false, [this, localQ, remoteQ](const LoadingOutcome& o) {
         // Only a whole file opens: a partial one saved back would replace
         // the intact remote file.
         if (o.error.isEmpty() && QFileInfo(localQ).isFile()) Q_EMIT editReady(localQ, remoteQ);

@@ -130,8 +130,9 @@ private:
     void runThenList(QFuture<void> op);
     void listUnderDialog(QFuture<bool> listing);
     // `op` under the loading dialog (without a view: directly); `then` with
-    // how it ended, unless this model is gone by then.
-    void underDialog(QFuture<QVariant> op, std::function<void(const LoadingOutcome&)> then);
+    // how it ended, unless this model is gone by then. Listings may be
+    // dismissed; changes may not.
+    void underDialog(QFuture<QVariant> op, bool dismissible, std::function<void(const LoadingOutcome&)> then);
     bool checkName(const QString& name);
     std::optional<QString> localPathOf(const std::string& remotePath);
     void addTransfer(const std::string& remote, const QString& local, bool upload,
