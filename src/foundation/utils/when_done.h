@@ -3,10 +3,12 @@
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QObject>
+#include <QPromise>
 
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace corvane {
@@ -67,6 +69,35 @@ template <class T, class Fn> void whenDoneHere(QFuture<T> future, Fn fn) {
         // A replaced continuation is cancelled while `future` still runs.
         if (parent.isFinished()) run(parent);
     });
+}
+
+// QFuture::then(context, fn) that never runs once context is gone (Qt 6.4's
+// then asserts on a deleted context): a future of fn's result, or of the
+// failure of `future` or of fn. When context goes first the future is
+// cancelled.
+template <class T, class Fn> auto thenOn(QFuture<T> future, QObject* context, Fn fn) {
+    using R = std::conditional_t<std::is_void_v<T>, std::invoke_result<Fn>, std::invoke_result<Fn, T>>::type;
+    auto promise = std::make_shared<QPromise<R>>();
+    promise->start();
+    QFuture<R> out = promise->future();
+    whenDone(std::move(future), context,
+             [promise, fn = std::move(fn)](QFuture<T> done, std::exception_ptr error) mutable {
+                 try {
+                     if (error) std::rethrow_exception(error);
+                     if constexpr (std::is_void_v<T> && std::is_void_v<R>)
+                         fn();
+                     else if constexpr (std::is_void_v<T>)
+                         promise->addResult(fn());
+                     else if constexpr (std::is_void_v<R>)
+                         fn(done.result());
+                     else
+                         promise->addResult(fn(done.result()));
+                 } catch (...) {
+                     promise->setException(std::current_exception());
+                 }
+                 promise->finish();
+             });
+    return out;
 }
 
 } // namespace corvane

@@ -97,11 +97,12 @@ void DialogService::snack(const QString& text) {
 }
 
 QFuture<LoadingOutcome> DialogService::loading(QFuture<QVariant> operation, const QString& errorTitle,
-                                               std::chrono::milliseconds limit) {
+                                               std::chrono::milliseconds limit, bool dismissible) {
     auto promise = std::make_shared<QPromise<LoadingOutcome>>();
     promise->start();
     auto future = promise->future();
-    const int id = request(QStringLiteral("loading"), {}, [](const QVariant&) {});
+    const int id = request(QStringLiteral("loading"), {{QStringLiteral("dismissible"), dismissible}},
+                           [](const QVariant&) {});
 
     auto done = std::make_shared<bool>(false);
     auto finish = [this, id, promise, done, errorTitle](LoadingOutcome outcome) {

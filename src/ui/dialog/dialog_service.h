@@ -42,14 +42,16 @@ public:
                                                 const QString& label = {});
     // A question with OK and Cancel; true for OK.
     QFuture<bool> confirm(const QString& title, const QString& text);
-    void showError(const QString& title, const QString& text);
-    void snack(const QString& text);
+    Q_INVOKABLE void showError(const QString& title, const QString& text);
+    Q_INVOKABLE void snack(const QString& text);
 
     // Runs one operation under a modal spinner, at most loadingLimit long.
     // On failure or time-out the error dialog (title "Failure" unless given)
-    // shows the error with a "Copy" action. Never fails itself.
+    // shows the error with a "Copy" action. Never fails itself. A
+    // dismissible spinner also closes on a tap outside it; the operation goes
+    // on and its outcome still arrives.
     QFuture<LoadingOutcome> loading(QFuture<QVariant> operation, const QString& errorTitle = {},
-                                    std::chrono::milliseconds limit = loadingLimit);
+                                    std::chrono::milliseconds limit = loadingLimit, bool dismissible = false);
 
     bool hostAttached() const { return hostAttached_; }
     Q_INVOKABLE void attachHost(bool attached);

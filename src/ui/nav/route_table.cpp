@@ -19,7 +19,7 @@ const std::vector<RouteDef>& routeTable() {
         {"/servers/edit", "server/ServerEditPage.qml", RouteArg::optional, "Server edit"},
         {"/servers/detail", "server/ServerDetailPage.qml", RouteArg::required, "Server detail"},
         {"/ssh/page", "terminal/SSHPage.qml", RouteArg::required, "SSH"},
-        {"/sftp", placeholder, RouteArg::required, "SFTP"},
+        {"/sftp", "sftp/SftpPage.qml", RouteArg::required, "SFTP"},
         {"/sftp/mission", "sftp/SftpMissionPage.qml", RouteArg::none, "#mission"},
         {"/files/local", "files/LocalFilePage.qml", RouteArg::optional, "#file"},
         {"/editor", "editor/EditorPage.qml", RouteArg::required, "Editor"},

@@ -765,5 +765,57 @@
         <source>Added to task list</source>
         <translation>Zur Aufgabenliste hinzugefügt</translation>
     </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>Pfad kopieren</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>Entpacken</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>Intern</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Home-Ordner</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>Ordner per SFTP mit `rm -r` löschen.</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>%1 auf dieses Gerät herunterladen?</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>Die App im Vordergrund lassen!</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>Nicht unterstützte Datei: %1</translation>
+    </message>
 </context>
 </TS>

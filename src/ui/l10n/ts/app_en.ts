@@ -765,5 +765,57 @@
         <source>Added to task list</source>
         <translation>Added to task list</translation>
     </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>Copy path</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>Decompress</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>Go to</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>Inner</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>Use `rm -r` to delete a folder in SFTP.</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>Download %1 to local?</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>Keep app foreground!</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>Unsupport file: %1</translation>
+    </message>
 </context>
 </TS>

@@ -765,5 +765,57 @@
         <source>Added to task list</source>
         <translation>Añadido a la lista de tareas</translation>
     </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>Copiar ruta</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>Permisos</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>Descomprimir</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>Ir a</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>Interno</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>Usar `rm -r` para eliminar una carpeta en SFTP.</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>¿Descargar %1 a este dispositivo?</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>¡Mantén la aplicación en primer plano!</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>Archivo no compatible: %1</translation>
+    </message>
 </context>
 </TS>

@@ -765,5 +765,57 @@
         <source>Added to task list</source>
         <translation>Ajouté à la liste des tâches</translation>
     </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>Copier le chemin</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>Décompresser</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>Aller à</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>Interne</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Dossier personnel</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>Utiliser `rm -r` pour supprimer un dossier en SFTP.</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>Télécharger %1 sur cet appareil ?</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>Gardez l'application au premier plan !</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>Fichier non pris en charge : %1</translation>
+    </message>
 </context>
 </TS>

@@ -765,5 +765,57 @@
         <source>Added to task list</source>
         <translation>Ditambahkan ke daftar tugas</translation>
     </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>Salin jalur</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>Izin</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Unduh</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>Ekstrak</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>Buka</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>Jalur</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>Internal</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Beranda</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>Gunakan `rm -r` untuk menghapus folder di SFTP.</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>Unduh %1 ke perangkat ini?</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>Biarkan aplikasi tetap di latar depan!</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>Berkas tidak didukung: %1</translation>
+    </message>
 </context>
 </TS>

@@ -765,5 +765,57 @@
         <source>Added to task list</source>
         <translation>タスクリストに追加しました</translation>
     </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>パスをコピー</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>権限</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>解凍</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>移動</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>アプリ内</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>SFTP でフォルダを削除するときに `rm -r` を使う。</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>%1 をこの端末にダウンロードしますか？</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>アプリを前面に表示したままにしてください！</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>対応していないファイル: %1</translation>
+    </message>
 </context>
 </TS>

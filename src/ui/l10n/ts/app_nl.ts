@@ -765,5 +765,57 @@
         <source>Added to task list</source>
         <translation>Toegevoegd aan de takenlijst</translation>
     </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>Pad kopiëren</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>Rechten</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>Uitpakken</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>Ga naar</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>Pad</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>Intern</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Thuismap</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>Gebruik `rm -r` om een map via SFTP te verwijderen.</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>%1 naar dit apparaat downloaden?</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>Houd de app op de voorgrond!</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>Niet-ondersteund bestand: %1</translation>
+    </message>
 </context>
 </TS>

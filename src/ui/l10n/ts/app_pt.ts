@@ -765,5 +765,57 @@
         <source>Added to task list</source>
         <translation>Adicionado à lista de tarefas</translation>
     </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>Copiar caminho</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>Permissões</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>Descompactar</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>Ir para</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>Interno</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Pasta pessoal</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>Usar `rm -r` para excluir uma pasta no SFTP.</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>Baixar %1 para este dispositivo?</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>Mantenha o app em primeiro plano!</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>Arquivo não suportado: %1</translation>
+    </message>
 </context>
 </TS>

@@ -765,5 +765,57 @@
         <source>Added to task list</source>
         <translation>Добавлено в список задач</translation>
     </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>Копировать путь</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>Права доступа</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>Распаковать</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>Перейти</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Домашняя папка</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>Удалять папки в SFTP командой `rm -r`.</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>Скачать %1 на это устройство?</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>Не сворачивайте приложение!</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>Неподдерживаемый файл: %1</translation>
+    </message>
 </context>
 </TS>

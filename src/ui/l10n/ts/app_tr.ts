@@ -765,5 +765,57 @@
         <source>Added to task list</source>
         <translation>Görev listesine eklendi</translation>
     </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>Yolu kopyala</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>İzinler</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>İndir</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>Arşivden çıkar</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>Git</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>Yol</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>Uygulama içi</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Ev dizini</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>SFTP'de klasör silmek için `rm -r` kullan.</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>%1 bu cihaza indirilsin mi?</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>Uygulamayı ön planda tutun!</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>Desteklenmeyen dosya: %1</translation>
+    </message>
 </context>
 </TS>

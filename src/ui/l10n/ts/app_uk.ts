@@ -765,5 +765,57 @@
         <source>Added to task list</source>
         <translation>Додано до списку завдань</translation>
     </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>Копіювати шлях</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>Права доступу</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Завантажити</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>Розпакувати</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Тека</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>Перейти</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>Шлях</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>Внутрішній</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Домашня тека</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>Видаляти теки в SFTP командою `rm -r`.</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>Завантажити %1 на цей пристрій?</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>Не згортайте застосунок!</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>Непідтримуваний файл: %1</translation>
+    </message>
 </context>
 </TS>

@@ -765,5 +765,57 @@
         <source>Added to task list</source>
         <translation>已添加到任务列表</translation>
     </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>复制路径</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>权限</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>解压</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>前往</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>内置</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>主目录</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>在 SFTP 中使用 `rm -r` 删除文件夹。</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>将 %1 下载到本地？</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>请保持应用在前台！</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>不支持的文件：%1</translation>
+    </message>
 </context>
 </TS>

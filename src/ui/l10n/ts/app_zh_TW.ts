@@ -765,5 +765,57 @@
         <source>Added to task list</source>
         <translation>已加入任務列表</translation>
     </message>
+    <message id="copyPath">
+        <source>Copy path</source>
+        <translation>複製路徑</translation>
+    </message>
+    <message id="permission">
+        <source>Permissions</source>
+        <translation>權限</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message id="decompress">
+        <source>Decompress</source>
+        <translation>解壓縮</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message id="goto">
+        <source>Go to</source>
+        <translation>前往</translation>
+    </message>
+    <message id="path">
+        <source>Path</source>
+        <translation>路徑</translation>
+    </message>
+    <message id="inner">
+        <source>Inner</source>
+        <translation>內建</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>主目錄</translation>
+    </message>
+    <message id="sftpRmrDirSummary">
+        <source>Use `rm -r` to delete a folder in SFTP.</source>
+        <translation>在 SFTP 中使用 `rm -r` 刪除資料夾。</translation>
+    </message>
+    <message id="dl2Local">
+        <source>Download %1 to local?</source>
+        <translation>將 %1 下載到本機？</translation>
+    </message>
+    <message id="keepForeground">
+        <source>Keep app foreground!</source>
+        <translation>請保持應用程式在前景！</translation>
+    </message>
+    <message id="unsupportFile">
+        <source>Unsupport file: %1</source>
+        <translation>不支援的檔案：%1</translation>
+    </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@ BaseDialog {
     id: root
     objectName: "loadingDialog"
     width: 120
-    closePolicy: Popup.NoAutoClose
+    closePolicy: root.args.dismissible ? Popup.CloseOnPressOutside | Popup.CloseOnEscape : Popup.NoAutoClose
     header: null
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
