@@ -8,6 +8,9 @@ AppPage {
     id: root
     objectName: "backupPage"
     title: qsTrId("backup")
+    // Set true: the WebDAV settings dialog opens (pictures of the dialog).
+    property bool webdavDialogOpen: false
+    onWebdavDialogOpenChanged: if (webdavDialogOpen) view.openWebdavSettings()
 
     Shortcut {
         sequences: [StandardKey.Cancel, "Back"]
@@ -16,6 +19,7 @@ AppPage {
     }
 
     BackupView {
+        id: view
         anchors.fill: parent
     }
 }

@@ -21,6 +21,8 @@ Item {
     property string passwordPurpose: ""
     property string importKind: ""
 
+    function openWebdavSettings() { webdavDialog.openWithStored() }
+
     function show(dialog) {
         if (dialog.answered !== undefined) dialog.answered = false
         dialog.open()
@@ -197,6 +199,7 @@ Item {
                     title: qsTrId("webdavTitle")
                     iconName: "cloud"
                     foldable: true
+                    expanded: true
                     BackupRow {
                         objectName: "webdavSettingsRow"
                         iconName: "settings"
