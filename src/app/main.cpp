@@ -21,11 +21,13 @@ int main(int argc, char* argv[]) {
     config.providerLoaders = {
         [] { (new corvane::PrivateKeyProvider(nullptr, nullptr, QCoreApplication::instance()))->load(); },
         [&snippets] {
-            snippets = new corvane::SnippetProvider(corvane::SnippetProvider::Deps{}, QCoreApplication::instance());
+            snippets =
+                new corvane::SnippetProvider(corvane::SnippetProvider::Deps{}, QCoreApplication::instance());
             snippets->load();
         },
         [&servers] {
-            servers = new corvane::ServerProvider(corvane::ServerProvider::Deps{}, QCoreApplication::instance());
+            servers =
+                new corvane::ServerProvider(corvane::ServerProvider::Deps{}, QCoreApplication::instance());
             servers->load();
         },
         // The backup sync, before start-up's first sync request; merges it

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/backup/backup_error.h"
 #include "core/backup/backup_service.h"
@@ -75,8 +76,7 @@ std::vector<std::string> ManualSync::list(RemoteStorage& rs) {
 }
 
 std::string ManualSync::download(RemoteStorage& rs, const std::string& name) {
-    if (!isPlainFileName(name))
-        throw BackupError("not a file name: " + name, "syncDownloadFailed", name);
+    if (!isPlainFileName(name)) throw BackupError("not a file name: " + name, "syncDownloadFailed", name);
     const std::string text = rs.download(name);
     const QString path = QDir(Paths::doc()).filePath(QString::fromStdString(name));
     QSaveFile file(path);

@@ -43,10 +43,6 @@ QString localPath(const QString& pathOrUrl) {
     return url.isLocalFile() ? url.toLocalFile() : pathOrUrl;
 }
 
-QString tr(const char* id) {
-    return qtTrId(id);
-}
-
 // Waits on a worker for an answer that the UI thread gives through a future.
 template <class T> T askOnUi(QObject* context, std::function<QFuture<T>()> ask, T fallback) {
     auto promise = std::make_shared<QPromise<T>>();
@@ -150,10 +146,10 @@ QString BackupModel::checkSwitch(const QString& which, bool on) {
     case SyncSwitchAnswer::syncThenAccept:
         return QStringLiteral("sync");
     case SyncSwitchAnswer::conflict:
-        if (auto* d = dialogs()) d->snack(tr("autoBackupConflict"));
+        if (auto* d = dialogs()) d->snack(qtTrId("autoBackupConflict"));
         break;
     case SyncSwitchAnswer::settingEmpty:
-        if (auto* d = dialogs()) d->snack(tr("webdavSettingEmpty"));
+        if (auto* d = dialogs()) d->snack(qtTrId("webdavSettingEmpty"));
         break;
     }
     return QStringLiteral("refused");
@@ -196,7 +192,8 @@ void BackupModel::syncSwitch(const QString& which) {
                     text = QString::fromStdString(outcome->message);
                 else if (text.contains(QLatin1String("%1")))
                     text = text.arg(QString::fromStdString(outcome->detail));
-                if (auto* d = dialogs()) d->showError(icloud ? QStringLiteral("iCloud") : tr("webdav"), text);
+                if (auto* d = dialogs())
+                    d->showError(icloud ? QStringLiteral("iCloud") : qtTrId("webdav"), text);
             }
             Q_EMIT switchSynced(which);
         });
@@ -225,7 +222,7 @@ void BackupModel::saveWebdavSettings(const QString& url, const QString& user, co
     auto finish = [this, config](bool ok) {
         if (ok) {
             if (!Webdav::saveConfig(config)) {
-                if (auto* d = dialogs()) d->showError(tr("webdav"), tr("secureStoreRefused"));
+                if (auto* d = dialogs()) d->showError(qtTrId("webdav"), qtTrId("secureStoreRefused"));
                 ok = false;
             } else {
                 if (webdavOverride_) {
@@ -233,14 +230,15 @@ void BackupModel::saveWebdavSettings(const QString& url, const QString& user, co
                     webdavOverride_->user = config.user;
                     webdavOverride_->password = config.password;
                 }
-                if (auto* d = dialogs()) d->snack(tr("success"));
+                if (auto* d = dialogs()) d->snack(qtTrId("success"));
             }
         }
         Q_EMIT webdavTested(ok);
     };
     DialogService* d = dialogs();
     if (!d) {
-        runWorker([config] { Webdav::test(config); }, [finish](const QString& error) { finish(error.isEmpty()); });
+        runWorker([config] { Webdav::test(config); },
+                  [finish](const QString& error) { finish(error.isEmpty()); });
         return;
     }
     QFuture<QVariant> test = QtConcurrent::run(&pool_, [config] {
@@ -253,7 +251,7 @@ void BackupModel::saveWebdavSettings(const QString& url, const QString& user, co
         return QVariant(true);
     });
     QPointer<BackupModel> self(this);
-    d->loading(test, tr("webdav")).then(this, [self, finish](const LoadingOutcome& outcome) {
+    d->loading(test, qtTrId("webdav")).then(this, [self, finish](const LoadingOutcome& outcome) {
         if (self) finish(outcome.error.isEmpty());
     });
 }
@@ -276,7 +274,7 @@ void BackupModel::manualBackup() {
                 return;
             }
             logger().warning("Upload webdav backup failed", error.toStdString());
-            if (auto* d = dialogs()) d->showError(tr("upload"), error);
+            if (auto* d = dialogs()) d->showError(qtTrId("upload"), error);
         });
 }
 
@@ -296,12 +294,12 @@ void BackupModel::manualRestoreList() {
             if (!error.isEmpty()) {
                 setWebdavBusy(false);
                 logger().warning("Download webdav backup failed", error.toStdString());
-                if (auto* d = dialogs()) d->showError(tr("restore"), error);
+                if (auto* d = dialogs()) d->showError(qtTrId("restore"), error);
                 return;
             }
             if (names->isEmpty()) {
                 setWebdavBusy(false);
-                if (auto* d = dialogs()) d->snack(tr("dirEmpty"));
+                if (auto* d = dialogs()) d->snack(qtTrId("dirEmpty"));
                 return;
             }
             Q_EMIT restoreChoices(*names);
@@ -326,10 +324,10 @@ void BackupModel::manualRestore(const QString& name) {
             if (!error.isEmpty()) {
                 setWebdavBusy(false);
                 logger().warning("Download webdav backup failed", error.toStdString());
-                if (auto* d = dialogs()) d->showError(tr("restore"), error);
+                if (auto* d = dialogs()) d->showError(qtTrId("restore"), error);
                 return;
             }
-            restoreText(std::move(*text), tr("restore"), [this] { setWebdavBusy(false); });
+            restoreText(std::move(*text), qtTrId("restore"), [this] { setWebdavBusy(false); });
         });
 }
 
@@ -341,8 +339,10 @@ void BackupModel::restoreText(std::string text, const QString& errorTitle, std::
             auto ask = [dialogs](std::string_view hintId) -> std::optional<std::string> {
                 if (!dialogs) return std::nullopt;
                 // The service asks with one hint only, "Backup is encrypted".
-                const QString hint = hintId == "backupEncrypted" ? qtTrId("backupEncrypted")
-                                                                 : QString::fromUtf8(hintId.data(), hintId.size());
+                const QString hint =
+                    hintId == "backupEncrypted"
+                        ? qtTrId("backupEncrypted")
+                        : QString::fromUtf8(hintId.data(), static_cast<qsizetype>(hintId.size()));
                 auto answer = askOnUi<std::optional<QString>>(
                     dialogs.data(),
                     [dialogs, hint] { return dialogs->askSecret(qtTrId("pwd"), hint, QString()); },
@@ -362,11 +362,12 @@ void BackupModel::restoreText(std::string text, const QString& errorTitle, std::
             };
             auto confirm = [dialogs](const std::string& date) {
                 if (!dialogs) return false;
-                const QString what =
-                    qtTrId("restore") + QLatin1Char(' ') + qtTrId("backup") + "(" + QString::fromStdString(date) + ")";
+                const QString what = qtTrId("restore") + QLatin1Char(' ') + qtTrId("backup") +
+                                     QLatin1Char('(') + QString::fromStdString(date) + QLatin1Char(')');
                 const QString body = qtTrId("askContinue").arg(what);
                 return askOnUi<bool>(
-                    dialogs.data(), [dialogs, body] { return dialogs->confirm(qtTrId("restore"), body); }, false);
+                    dialogs.data(), [dialogs, body] { return dialogs->confirm(qtTrId("restore"), body); },
+                    false);
             };
             *restored = BackupService::restoreFromText(text, ask, notice, confirm);
         },
@@ -388,7 +389,7 @@ bool BackupModel::setBackupPassword(const QString& password) {
     const auto& prop = Stores::setting().backupasswd;
     const bool ok = password.isEmpty() ? prop.remove() : prop.write(password.toStdString());
     if (!ok) {
-        if (auto* d = dialogs()) d->showError(tr("backupPassword"), tr("secureStoreRefused"));
+        if (auto* d = dialogs()) d->showError(qtTrId("backupPassword"), qtTrId("secureStoreRefused"));
     }
     Q_EMIT backupPasswordChanged();
     return ok;
@@ -402,18 +403,18 @@ void BackupModel::backup(const QString& destination, const QString& password) {
               [this, destination, path](const QString& error) {
                   if (!error.isEmpty()) {
                       logger().warning("Backup failed", error.toStdString());
-                      if (auto* d = dialogs()) d->showError(tr("backup"), error);
+                      if (auto* d = dialogs()) d->showError(qtTrId("backup"), error);
                       return;
                   }
                   writtenBackup_ = *path;
                   if (destination == QLatin1String("clipboard")) {
                       QFile file(*path);
                       if (!file.open(QIODevice::ReadOnly)) {
-                          if (auto* d = dialogs()) d->showError(tr("backup"), *path);
+                          if (auto* d = dialogs()) d->showError(qtTrId("backup"), *path);
                           return;
                       }
                       QGuiApplication::clipboard()->setText(QString::fromUtf8(file.readAll()));
-                      if (auto* d = dialogs()) d->snack(tr("success"));
+                      if (auto* d = dialogs()) d->snack(qtTrId("success"));
                       return;
                   }
                   Q_EMIT backupWritten(*path);
@@ -427,35 +428,35 @@ bool BackupModel::saveBackupAs(const QString& path, const QString& target) {
     // QFile::copy refuses to replace; the user chose to.
     QFile::remove(to);
     if (!QFile::copy(from, to)) {
-        if (auto* d = dialogs()) d->showError(tr("backup"), to);
+        if (auto* d = dialogs()) d->showError(qtTrId("backup"), to);
         return false;
     }
-    if (auto* d = dialogs()) d->snack(tr("success"));
+    if (auto* d = dialogs()) d->snack(qtTrId("success"));
     return true;
 }
 
 void BackupModel::restoreFile(const QString& pathOrUrl) {
     QFile file(localPath(pathOrUrl));
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxBackupFileBytes) {
-        if (auto* d = dialogs()) d->showError(tr("restore"), file.fileName());
+        if (auto* d = dialogs()) d->showError(qtTrId("restore"), file.fileName());
         return;
     }
-    restoreText(file.readAll().toStdString(), tr("restore"));
+    restoreText(file.readAll().toStdString(), qtTrId("restore"));
 }
 
 void BackupModel::restoreClipboard() {
     const QString text = clipboardText();
     if (text.isEmpty()) {
-        if (auto* d = dialogs()) d->snack(tr("empty"));
+        if (auto* d = dialogs()) d->snack(qtTrId("empty"));
         return;
     }
-    restoreText(text.toStdString(), tr("restore"));
+    restoreText(text.toStdString(), qtTrId("restore"));
 }
 
 QString BackupModel::readImportFile(const QString& pathOrUrl) const {
     QFile file(localPath(pathOrUrl));
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxBackupFileBytes) {
-        if (auto* d = dialogs()) d->showError(tr("import"), file.fileName());
+        if (auto* d = dialogs()) d->showError(qtTrId("import"), file.fileName());
         return {};
     }
     return QString::fromUtf8(file.readAll()).trimmed();
@@ -520,9 +521,9 @@ QVariantMap BackupModel::previewImport(const QString& kind, const QString& text)
         serverImport_ = std::move(import);
         return out;
     } catch (const std::exception& e) {
-        logger().warning(kind == QLatin1String("snippet") ? "Import snippets failed" : "Import servers failed",
-                         e.what());
-        if (auto* d = dialogs()) d->showError(tr("import"), backupErrorText(e));
+        logger().warning(
+            kind == QLatin1String("snippet") ? "Import snippets failed" : "Import servers failed", e.what());
+        if (auto* d = dialogs()) d->showError(qtTrId("import"), backupErrorText(e));
         return {{QStringLiteral("ok"), false}};
     }
 }
@@ -538,13 +539,13 @@ bool BackupModel::applyImport() {
     if (!ok) {
         logger().warning(importKind_ == QLatin1String("snippet") ? "Import snippets failed"
                                                                  : "Import servers failed");
-        if (auto* d = dialogs()) d->showError(tr("import"), tr("fail"));
+        if (auto* d = dialogs()) d->showError(qtTrId("import"), qtTrId("fail"));
         return false;
     }
     // The lists show what was written; the other devices get it too.
     Provider::reload();
     SyncRequester::shared()->requestSync(1000);
-    if (auto* d = dialogs()) d->snack(tr("success"));
+    if (auto* d = dialogs()) d->snack(qtTrId("success"));
     return true;
 }
 

@@ -8,6 +8,7 @@ namespace corvane::ui {
 PrefBool::PrefBool(QObject* parent) : QObject(parent) {
     QPointer<PrefBool> self(this);
     subscription_ = store::PrefStore::shared().addListener([self](const std::string& changed) {
+        if (!self) return;
         // Writes may come from any thread; the property changes on ours.
         QMetaObject::invokeMethod(
             self.data(),

@@ -177,9 +177,8 @@ TEST_F(ManualSyncTest, AnotherInstallationsChangeReachesTheLiveProvider) {
 
     bool reloadedOnUiThread = false;
     {
-        AppSync sync([&dav]() -> std::unique_ptr<RemoteStorage> {
-            return std::make_unique<Webdav>(configOf(dav));
-        });
+        AppSync sync(
+            [&dav]() -> std::unique_ptr<RemoteStorage> { return std::make_unique<Webdav>(configOf(dav)); });
         QObject::connect(&sync, &AppSync::reloaded, [&] {
             reloadedOnUiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
         });

@@ -759,5 +759,9 @@ Bitte bewahre sie sicher auf.</translation>
         <source>The secure store did not keep the password.</source>
         <translation>Der sichere Speicher hat das Passwort nicht übernommen.</translation>
     </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Unverschlüsselt hochgeladen: Es ist kein Sicherungspasswort festgelegt.</translation>
+    </message>
 </context>
 </TS>

@@ -759,5 +759,9 @@ Please keep it safe.</translation>
         <source>The secure store did not keep the password.</source>
         <translation>The secure store did not keep the password.</translation>
     </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Uploaded unencrypted: no backup password is set.</translation>
+    </message>
 </context>
 </TS>

@@ -759,5 +759,9 @@ Guárdalos en un lugar seguro.</translation>
         <source>The secure store did not keep the password.</source>
         <translation>El almacén seguro no guardó la contraseña.</translation>
     </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Se sube sin cifrar: no hay contraseña de copia de seguridad.</translation>
+    </message>
 </context>
 </TS>

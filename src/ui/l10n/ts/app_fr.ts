@@ -759,5 +759,9 @@ Conservez-les en lieu sûr.</translation>
         <source>The secure store did not keep the password.</source>
         <translation>Le stockage sécurisé n’a pas conservé le mot de passe.</translation>
     </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Envoyé sans chiffrement : aucun mot de passe de sauvegarde n’est défini.</translation>
+    </message>
 </context>
 </TS>

@@ -759,5 +759,9 @@ Simpan baik-baik.</translation>
         <source>The secure store did not keep the password.</source>
         <translation>Penyimpanan aman tidak menyimpan kata sandi.</translation>
     </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Diunggah tanpa enkripsi: belum ada kata sandi cadangan.</translation>
+    </message>
 </context>
 </TS>

@@ -759,5 +759,9 @@ Please keep it safe.</source>
         <source>The secure store did not keep the password.</source>
         <translation>安全な保管場所にパスワードを保存できませんでした。</translation>
     </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>暗号化されずにアップロードされます: バックアップのパスワードが未設定です。</translation>
+    </message>
 </context>
 </TS>

@@ -759,5 +759,9 @@ Bewaar ze veilig.</translation>
         <source>The secure store did not keep the password.</source>
         <translation>De beveiligde opslag heeft het wachtwoord niet bewaard.</translation>
     </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Onversleuteld geüpload: er is geen back-upwachtwoord ingesteld.</translation>
+    </message>
 </context>
 </TS>

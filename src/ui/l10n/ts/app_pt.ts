@@ -759,5 +759,9 @@ Guarde-os em local seguro.</translation>
         <source>The secure store did not keep the password.</source>
         <translation>O armazenamento seguro não guardou a senha.</translation>
     </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Enviado sem criptografia: nenhuma senha de backup definida.</translation>
+    </message>
 </context>
 </TS>

@@ -759,5 +759,9 @@ Please keep it safe.</source>
         <source>The secure store did not keep the password.</source>
         <translation>Защищённое хранилище не сохранило пароль.</translation>
     </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Загружается без шифрования: пароль резервной копии не задан.</translation>
+    </message>
 </context>
 </TS>

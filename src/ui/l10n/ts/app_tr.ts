@@ -759,5 +759,9 @@ Lütfen güvenli bir yerde saklayın.</translation>
         <source>The secure store did not keep the password.</source>
         <translation>Güvenli depo parolayı saklamadı.</translation>
     </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Şifrelenmeden yükleniyor: yedek parolası ayarlanmamış.</translation>
+    </message>
 </context>
 </TS>

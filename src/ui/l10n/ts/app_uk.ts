@@ -759,5 +759,9 @@ Please keep it safe.</source>
         <source>The secure store did not keep the password.</source>
         <translation>Захищене сховище не зберегло пароль.</translation>
     </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Вивантажується без шифрування: пароль резервної копії не задано.</translation>
+    </message>
 </context>
 </TS>

@@ -759,5 +759,9 @@ Please keep it safe.</source>
         <source>The secure store did not keep the password.</source>
         <translation>安全存储未能保存密码。</translation>
     </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>上传未加密：尚未设置备份密码。</translation>
+    </message>
 </context>
 </TS>

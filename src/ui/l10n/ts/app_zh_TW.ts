@@ -759,5 +759,9 @@ Please keep it safe.</source>
         <source>The secure store did not keep the password.</source>
         <translation>安全儲存區未能保存密碼。</translation>
     </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>上傳未加密：尚未設定備份密碼。</translation>
+    </message>
 </context>
 </TS>

@@ -32,10 +32,12 @@ Rectangle {
             implicitHeight: 56
             leftPadding: 16
             rightPadding: 12
-            enabled: root.foldable
+            // A header that does not fold stays enabled: its switch must be.
             hoverEnabled: root.foldable
+            down: root.foldable ? undefined : false
+            focusPolicy: root.foldable ? Qt.StrongFocus : Qt.NoFocus
             Accessible.name: root.title
-            onClicked: root.expanded = !root.expanded
+            onClicked: if (root.foldable) root.expanded = !root.expanded
             contentItem: RowLayout {
                 spacing: 16
                 Icon {

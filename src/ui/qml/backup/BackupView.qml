@@ -12,7 +12,7 @@ Item {
     id: root
     objectName: "backupView"
 
-    readonly property alias model: backup
+    readonly property BackupModel model: backup
     readonly property bool wide: width >= 840
     // The answer of a sync switch waiting for its first sync.
     property var pendingSwitch: null
@@ -211,6 +211,7 @@ Item {
                         objectName: "webdavAutoRow"
                         iconName: "swapVert"
                         title: qsTrId("auto")
+                        subtitle: webdavSync.value && !backup.hasBackupPassword ? qsTrId("syncUnencrypted") : ""
                         acts: false
                         StoreSwitch {
                             id: webdavSwitch
@@ -566,7 +567,7 @@ Item {
                 width: messageDialog.availableWidth
                 text: messageDialog.text
                 wrapMode: messageDialog.copyable ? Text.NoWrap : Text.Wrap
-                font.family: messageDialog.copyable ? "monospace" : font.family
+                font.family: messageDialog.copyable ? "monospace" : Qt.application.font.family
                 textFormat: Text.PlainText
                 Accessible.name: text
             }

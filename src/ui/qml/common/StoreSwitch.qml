@@ -17,7 +17,7 @@ Item {
     property var callback: null
     property string name
     readonly property bool applying: d.applying
-    readonly property alias control: toggle
+    readonly property Switch control: toggle
     // A change that could not be stored, after the spinner went.
     signal failed(string error)
 
