@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPromise>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
@@ -35,6 +38,8 @@ log::Logger& logger() {
 
 // Larger backups than anyone makes are refused before they are read.
 constexpr qint64 maxBackupFileBytes = 256LL * 1024 * 1024;
+// Imports larger than this are refused while they arrive.
+constexpr qint64 maxImportBytes = 16LL * 1024 * 1024;
 // The connection test ends well inside the loading dialog's limit.
 constexpr int webdavTestTimeoutMs = 15000;
 
@@ -68,6 +73,19 @@ template <class T> T askOnUi(QObject* context, std::function<QFuture<T>()> ask, 
     return answer.resultCount() > 0 ? answer.result() : fallback;
 }
 
+// The backup workers. They outlive any one screen: a restore may wait on a
+// question of the shared dialogs while the screen that started it goes, and
+// the screen must not wait for it then. Never deleted, so the end of the
+// process does not wait for a question either.
+QThreadPool& workers() {
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(2);
+        return p;
+    }();
+    return *pool;
+}
+
 } // namespace
 
 QString backupErrorText(const std::exception& error) {
@@ -80,16 +98,13 @@ QString backupErrorText(const std::exception& error) {
 }
 
 BackupModel::BackupModel(QObject* parent) : QObject(parent) {
-    pool_.setMaxThreadCount(2);
     if (Shell* shell = Shell::instance()) dialogs_ = shell->dialogs();
 }
 
-BackupModel::~BackupModel() {
-    waitForIdle();
-}
+BackupModel::~BackupModel() = default;
 
 void BackupModel::waitForIdle() {
-    pool_.waitForDone();
+    workers().waitForDone();
 }
 
 bool BackupModel::icloudAvailable() {
@@ -117,7 +132,7 @@ std::optional<WebdavConfig> BackupModel::webdavConfig() const {
 
 void BackupModel::runWorker(std::function<void()> work, std::function<void(const QString&)> done) {
     QPointer<BackupModel> self(this);
-    (void)QtConcurrent::run(&pool_, [self, work = std::move(work), done = std::move(done)] {
+    (void)QtConcurrent::run(&workers(), [self, work = std::move(work), done = std::move(done)] {
         QString error;
         try {
             work();
@@ -241,7 +256,7 @@ void BackupModel::saveWebdavSettings(const QString& url, const QString& user, co
                   [finish](const QString& error) { finish(error.isEmpty()); });
         return;
     }
-    QFuture<QVariant> test = QtConcurrent::run(&pool_, [config] {
+    QFuture<QVariant> test = QtConcurrent::run(&workers(), [config] {
         try {
             Webdav::test(config);
         } catch (const std::exception& e) {
@@ -478,6 +493,50 @@ QString BackupModel::importExample(const QString& kind) const {
     }
     // Indented by two tabs, as the example dialog shows it.
     return QString::fromStdString(list.dump(2, '\t'));
+}
+
+void BackupModel::fetchImport(const QString& url, const QString& headers) {
+    const QUrl address = QUrl::fromUserInput(url.trimmed());
+    auto promise = std::make_shared<QPromise<QVariant>>();
+    promise->start();
+    auto fail = [promise](const QString& why) {
+        promise->setException(std::make_exception_ptr(std::runtime_error(why.toStdString())));
+        promise->finish();
+    };
+    QFuture<QVariant> body = promise->future();
+    if (auto* d = dialogs()) {
+        QPointer<BackupModel> self(this);
+        d->loading(body, qtTrId("import")).then(this, [self](const LoadingOutcome& outcome) {
+            if (self && outcome.error.isEmpty())
+                Q_EMIT self->importFetched(outcome.result.toString().trimmed());
+        });
+    }
+    if (!address.isValid() ||
+        (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))) {
+        fail(url);
+        return;
+    }
+    if (!network_) network_ = new QNetworkAccessManager(this);
+    QNetworkRequest request(address);
+    // Within the loading dialog's limit; redirects stay on https when they
+    // start there.
+    request.setTransferTimeout(15000);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    for (const auto& [name, value] : BackupService::importHeaders(headers.toStdString()))
+        request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+    QNetworkReply* reply = network_->get(request);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > maxImportBytes) reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [reply, promise, fail] {
+        reply->deleteLater();
+        if (reply->error() != QNetworkReply::NoError) {
+            fail(reply->errorString());
+            return;
+        }
+        promise->addResult(QVariant(QString::fromUtf8(reply->readAll())));
+        promise->finish();
+    });
 }
 
 void BackupModel::copyText(const QString& text) const {

@@ -16,6 +16,8 @@
 #include "core/backup/backup_service.h"
 #include "core/sync/webdav.h"
 
+class QNetworkAccessManager;
+
 // The backup screen's work: the sync switches' checks and first sync, the
 // WebDAV settings and their connection test, manual WebDAV upload and
 // restore, backups through a file or the clipboard, the backup password, and
@@ -84,6 +86,10 @@ public:
     // Import texts: a file's or the clipboard's, trimmed ("" when none).
     Q_INVOKABLE QString readImportFile(const QString& pathOrUrl) const;
     Q_INVOKABLE QString clipboardText() const;
+    // Fetches an import from an http(s) address with the header lines
+    // ("key: value" each), within the loading dialog; importFetched with the
+    // body, or the error dialog "Import".
+    Q_INVOKABLE void fetchImport(const QString& url, const QString& headers);
     // The example record of "server" or "snippet" as a one-element JSON list.
     Q_INVOKABLE QString importExample(const QString& kind) const;
     Q_INVOKABLE void copyText(const QString& text) const;
@@ -96,8 +102,8 @@ public:
 
     // Tests point the model at a dialog service of their own.
     void setDialogs(DialogService* dialogs) { dialogs_ = dialogs; }
-    // Waits until no worker of this model runs (tests, destruction).
-    void waitForIdle();
+    // Waits until no backup worker runs (tests).
+    static void waitForIdle();
     // The settings a manual transfer talks to; tests add their own CA.
     void setWebdavOverride(std::optional<WebdavConfig> config) { webdavOverride_ = std::move(config); }
 
@@ -108,6 +114,7 @@ Q_SIGNALS:
     void webdavTested(bool ok);
     void restoreChoices(const QStringList& names);
     void backupWritten(const QString& path);
+    void importFetched(const QString& text);
     // After a restore flow ended (restored or not).
     void restoreFinished(bool restored);
 
@@ -124,9 +131,9 @@ private:
 
     bool webdavBusy_ = false;
     QPointer<DialogService> dialogs_;
-    QThreadPool pool_;
     std::optional<WebdavConfig> webdavOverride_;
     QString writtenBackup_;
+    QNetworkAccessManager* network_ = nullptr;
     QString importKind_;
     std::optional<BackupService::ServerImport> serverImport_;
     std::optional<BackupService::SnippetImport> snippetImport_;

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "core/backup/backup_error.h"
+#include "core/backup/backup_service.h"
 #include "core/setting/setting_store.h"
 #include "core/snippet/snippet_provider.h"
 #include "core/snippet/snippet_store.h"
@@ -78,6 +79,23 @@ TEST_F(ManualSyncTest, OnlyPlainNamesAreDownloaded) {
                                            {"a\\b.json", false},
                                            {std::string("a\0b", 3), false}})
         EXPECT_EQ(ManualSync::isPlainFileName(c.name), c.plain) << c.name;
+}
+
+TEST(ImportHeadersTest, LinesOfExactlyTwoPartsTrimmed) {
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        std::string text;
+        Headers headers;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"key1: value1\nkey2: value2", {{"key1", "value1"}, {"key2", "value2"}}},
+             {"  Authorization :  Bearer abc \r\n", {{"Authorization", "Bearer abc"}}},
+             {"no colon\nX-A: 1", {{"X-A", "1"}}},
+             {"a: b: c\nX-B:2", {{"X-B", "2"}}},
+             {": empty name\n\n", {}},
+             {"", {}},
+         })
+        EXPECT_EQ(BackupService::importHeaders(c.text), c.headers) << c.text;
 }
 
 TEST_F(ManualSyncTest, SwitchAnswers) {

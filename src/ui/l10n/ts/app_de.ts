@@ -763,5 +763,13 @@ Bitte bewahre sie sicher auf.</translation>
         <source>Uploaded unencrypted: no backup password is set.</source>
         <translation>Unverschlüsselt hochgeladen: Es ist kein Sicherungspasswort festgelegt.</translation>
     </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Header</translation>
+    </message>
 </context>
 </TS>

@@ -763,5 +763,13 @@ Please keep it safe.</translation>
         <source>Uploaded unencrypted: no backup password is set.</source>
         <translation>Uploaded unencrypted: no backup password is set.</translation>
     </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Headers</translation>
+    </message>
 </context>
 </TS>

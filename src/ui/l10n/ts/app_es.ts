@@ -763,5 +763,13 @@ Guárdalos en un lugar seguro.</translation>
         <source>Uploaded unencrypted: no backup password is set.</source>
         <translation>Se sube sin cifrar: no hay contraseña de copia de seguridad.</translation>
     </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Cabeceras</translation>
+    </message>
 </context>
 </TS>

@@ -763,5 +763,13 @@ Conservez-les en lieu sûr.</translation>
         <source>Uploaded unencrypted: no backup password is set.</source>
         <translation>Envoyé sans chiffrement : aucun mot de passe de sauvegarde n’est défini.</translation>
     </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>En-têtes</translation>
+    </message>
 </context>
 </TS>

@@ -763,5 +763,13 @@ Simpan baik-baik.</translation>
         <source>Uploaded unencrypted: no backup password is set.</source>
         <translation>Diunggah tanpa enkripsi: belum ada kata sandi cadangan.</translation>
     </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Jaringan</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Header</translation>
+    </message>
 </context>
 </TS>

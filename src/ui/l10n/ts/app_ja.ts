@@ -763,5 +763,13 @@ Please keep it safe.</source>
         <source>Uploaded unencrypted: no backup password is set.</source>
         <translation>暗号化されずにアップロードされます: バックアップのパスワードが未設定です。</translation>
     </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>ヘッダー</translation>
+    </message>
 </context>
 </TS>

@@ -763,5 +763,13 @@ Bewaar ze veilig.</translation>
         <source>Uploaded unencrypted: no backup password is set.</source>
         <translation>Onversleuteld geüpload: er is geen back-upwachtwoord ingesteld.</translation>
     </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Netwerk</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Headers</translation>
+    </message>
 </context>
 </TS>

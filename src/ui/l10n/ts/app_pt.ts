@@ -763,5 +763,13 @@ Guarde-os em local seguro.</translation>
         <source>Uploaded unencrypted: no backup password is set.</source>
         <translation>Enviado sem criptografia: nenhuma senha de backup definida.</translation>
     </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Cabeçalhos</translation>
+    </message>
 </context>
 </TS>

@@ -763,5 +763,13 @@ Please keep it safe.</source>
         <source>Uploaded unencrypted: no backup password is set.</source>
         <translation>Загружается без шифрования: пароль резервной копии не задан.</translation>
     </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Заголовки</translation>
+    </message>
 </context>
 </TS>

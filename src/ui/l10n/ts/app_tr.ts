@@ -763,5 +763,13 @@ Lütfen güvenli bir yerde saklayın.</translation>
         <source>Uploaded unencrypted: no backup password is set.</source>
         <translation>Şifrelenmeden yükleniyor: yedek parolası ayarlanmamış.</translation>
     </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Ağ</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Üst bilgiler</translation>
+    </message>
 </context>
 </TS>

@@ -763,5 +763,13 @@ Please keep it safe.</source>
         <source>Uploaded unencrypted: no backup password is set.</source>
         <translation>Вивантажується без шифрування: пароль резервної копії не задано.</translation>
     </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Мережа</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Заголовки</translation>
+    </message>
 </context>
 </TS>

@@ -763,5 +763,13 @@ Please keep it safe.</source>
         <source>Uploaded unencrypted: no backup password is set.</source>
         <translation>上传未加密：尚未设置备份密码。</translation>
     </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>请求头</translation>
+    </message>
 </context>
 </TS>

@@ -763,5 +763,13 @@ Please keep it safe.</source>
         <source>Uploaded unencrypted: no backup password is set.</source>
         <translation>上傳未加密：尚未設定備份密碼。</translation>
     </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>標頭</translation>
+    </message>
 </context>
 </TS>

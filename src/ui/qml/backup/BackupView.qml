@@ -112,6 +112,7 @@ Item {
         id: backup
         objectName: "backupModel"
         onSwitchSynced: root.answerSwitch(true)
+        onImportFetched: text => root.previewImport(text)
         onRestoreChoices: names => {
             restoreChoice.names = names
             restoreChoice.picked = ""
@@ -496,6 +497,7 @@ Item {
         title: (root.importKind === "snippet" ? qsTrId("snippet") : qsTrId("server")) + " - " + qsTrId("import")
         onFinished: value => {
             if (value === "file") importFileDialog.open()
+            else if (value === "network") root.show(fetchDialog)
             else if (value === "clipboard") root.previewImport(backup.clipboardText())
             else if (value === "example") {
                 messageDialog.title = qsTrId("example")
@@ -508,8 +510,8 @@ Item {
             width: parent.width
             spacing: 0
             Repeater {
-                model: [["file", "file_open", qsTrId("file")], ["clipboard", "paste", qsTrId("clipboard")],
-                        ["example", "code", qsTrId("example")]]
+                model: [["file", "file_open", qsTrId("file")], ["network", "cloud", qsTrId("network")],
+                        ["clipboard", "paste", qsTrId("clipboard")], ["example", "code", qsTrId("example")]]
                 BackupRow {
                     required property var modelData
                     objectName: "import_" + modelData[0]
@@ -517,6 +519,44 @@ Item {
                     title: modelData[2]
                     onClicked: importDialog.answer(modelData[0])
                 }
+            }
+        }
+    }
+
+    // An import fetched from an address, with request headers.
+    BaseDialog {
+        id: fetchDialog
+        objectName: "importFetchDialog"
+        parent: Overlay.overlay
+        title: qsTrId("network")
+        footer: DialogButtons {}
+        onOpened: fetchUrl.focusField()
+        onAccepted: answer(true)
+        onFinished: value => { if (value === true) backup.fetchImport(fetchUrl.text, fetchHeaders.text) }
+        ColumnLayout {
+            width: parent.width
+            spacing: 12
+            EditField {
+                id: fetchUrl
+                objectName: "importUrlField"
+                label: qsTrId("url")
+                hint: "https://"
+                inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                onAccepted: fetchHeaders.forceActiveFocus()
+            }
+            Label {
+                text: qsTrId("headers")
+                font.pixelSize: 12
+                color: Shell.theme.onSurfaceVariant
+            }
+            TextArea {
+                id: fetchHeaders
+                objectName: "importHeadersField"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 96
+                placeholderText: "key1: value1\nkey2: value2"
+                wrapMode: TextEdit.WrapAnywhere
+                Accessible.name: qsTrId("headers")
             }
         }
     }
