@@ -347,42 +347,40 @@ void BackupModel::manualRestore(const QString& name) {
 }
 
 void BackupModel::restoreText(std::string text, const QString& errorTitle, std::function<void()> after) {
-    QPointer<DialogService> dialogs = dialogs_;
+    QPointer<DialogService> host = dialogs_;
     auto restored = std::make_shared<bool>(false);
     runWorker(
-        [text = std::move(text), dialogs, restored] {
-            auto ask = [dialogs](std::string_view hintId) -> std::optional<std::string> {
-                if (!dialogs) return std::nullopt;
+        [text = std::move(text), host, restored] {
+            auto ask = [host](std::string_view hintId) -> std::optional<std::string> {
+                if (!host) return std::nullopt;
                 // The service asks with one hint only, "Backup is encrypted".
                 const QString hint =
                     hintId == "backupEncrypted"
                         ? qtTrId("backupEncrypted")
                         : QString::fromUtf8(hintId.data(), static_cast<qsizetype>(hintId.size()));
                 auto answer = askOnUi<std::optional<QString>>(
-                    dialogs.data(),
-                    [dialogs, hint] { return dialogs->askSecret(qtTrId("pwd"), hint, QString()); },
+                    host.data(), [host, hint] { return host->askSecret(qtTrId("pwd"), hint, QString()); },
                     std::nullopt);
                 if (!answer) return std::nullopt;
                 return answer->toStdString();
             };
-            auto notice = [dialogs](const std::exception& e) {
-                if (!dialogs) return;
+            auto notice = [host](const std::exception& e) {
+                if (!host) return;
                 const QString message = backupErrorText(e);
                 QMetaObject::invokeMethod(
-                    dialogs.data(),
-                    [dialogs, message] {
-                        if (dialogs) dialogs->showError(qtTrId("fail"), message);
+                    host.data(),
+                    [host, message] {
+                        if (host) host->showError(qtTrId("fail"), message);
                     },
                     Qt::QueuedConnection);
             };
-            auto confirm = [dialogs](const std::string& date) {
-                if (!dialogs) return false;
+            auto confirm = [host](const std::string& date) {
+                if (!host) return false;
                 const QString what = qtTrId("restore") + QLatin1Char(' ') + qtTrId("backup") +
                                      QLatin1Char('(') + QString::fromStdString(date) + QLatin1Char(')');
                 const QString body = qtTrId("askContinue").arg(what);
                 return askOnUi<bool>(
-                    dialogs.data(), [dialogs, body] { return dialogs->confirm(qtTrId("restore"), body); },
-                    false);
+                    host.data(), [host, body] { return host->confirm(qtTrId("restore"), body); }, false);
             };
             *restored = BackupService::restoreFromText(text, ask, notice, confirm);
         },
