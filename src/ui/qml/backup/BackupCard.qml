@@ -29,6 +29,7 @@ Rectangle {
         ItemDelegate {
             objectName: root.objectName + "Header"
             Layout.fillWidth: true
+            visible: root.title.length > 0
             implicitHeight: 56
             leftPadding: 16
             rightPadding: 12

@@ -309,8 +309,6 @@ Item {
 
                 BackupCard {
                     objectName: "importCard"
-                    title: qsTrId("import")
-                    iconName: "file_open"
                     BackupRow {
                         objectName: "importServerRow"
                         iconName: "server"
@@ -361,27 +359,30 @@ Item {
             }
         }
         Label {
-            width: parent.width
+            width: clearDialog.availableWidth
             text: qsTrId("syncInClear")
             wrapMode: Text.Wrap
             Accessible.name: text
         }
-        footer: DialogButtonBox {
-            alignment: Qt.AlignRight
+        // Three actions may not fit one line on a phone: they stack.
+        footer: StackedActions {
             Button {
-                objectName: "cancelButton"
-                text: qsTrId("cancel"); flat: true; Accessible.name: text
-                onClicked: clearDialog.answer(undefined)
+                objectName: "setPasswordButton"
+                Layout.alignment: Qt.AlignRight
+                text: qsTrId("setPassword"); flat: true; Accessible.name: text
+                onClicked: clearDialog.answer("set")
             }
             Button {
                 objectName: "uploadClearButton"
+                Layout.alignment: Qt.AlignRight
                 text: qsTrId("uploadUnencrypted"); flat: true; Accessible.name: text
                 onClicked: clearDialog.answer("go")
             }
             Button {
-                objectName: "setPasswordButton"
-                text: qsTrId("setPassword"); flat: true; Accessible.name: text
-                onClicked: clearDialog.answer("set")
+                objectName: "cancelButton"
+                Layout.alignment: Qt.AlignRight
+                text: qsTrId("cancel"); flat: true; Accessible.name: text
+                onClicked: clearDialog.answer(undefined)
             }
         }
     }
@@ -403,22 +404,24 @@ Item {
             wrapMode: Text.Wrap
             Accessible.name: text
         }
-        footer: DialogButtonBox {
-            alignment: Qt.AlignRight
+        footer: StackedActions {
             Button {
-                objectName: "cancelButton"
-                text: qsTrId("cancel"); flat: true; Accessible.name: text
-                onClicked: passwordChoice.answer(undefined)
+                objectName: "storedPasswordButton"
+                Layout.alignment: Qt.AlignRight
+                text: qsTrId("backupPasswordSet"); flat: true; Accessible.name: text
+                onClicked: passwordChoice.answer("stored")
             }
             Button {
                 objectName: "customButton"
+                Layout.alignment: Qt.AlignRight
                 text: qsTrId("custom"); flat: true; Accessible.name: text
                 onClicked: passwordChoice.answer("custom")
             }
             Button {
-                objectName: "storedPasswordButton"
-                text: qsTrId("backupPasswordSet"); flat: true; Accessible.name: text
-                onClicked: passwordChoice.answer("stored")
+                objectName: "cancelButton"
+                Layout.alignment: Qt.AlignRight
+                text: qsTrId("cancel"); flat: true; Accessible.name: text
+                onClicked: passwordChoice.answer(undefined)
             }
         }
     }
