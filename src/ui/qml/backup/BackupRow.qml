@@ -22,6 +22,11 @@ ItemDelegate {
     Accessible.name: title
     Accessible.description: subtitle
 
+    // The end of the row moves under the title when both do not fit on one
+    // line (long words of some languages on a phone).
+    readonly property bool stacked: trailingSlot.implicitWidth + titleLabel.implicitWidth
+                                    + (iconName.length > 0 ? 40 : 0) + 24 > availableWidth
+
     contentItem: RowLayout {
         id: content
         spacing: 16
@@ -30,28 +35,36 @@ ItemDelegate {
             visible: root.iconName.length > 0
             color: Shell.theme.onSurfaceVariant
         }
-        ColumnLayout {
+        GridLayout {
             Layout.fillWidth: true
-            spacing: 2
-            Label {
+            columns: root.stacked ? 1 : 2
+            columnSpacing: 8
+            rowSpacing: 0
+            ColumnLayout {
                 Layout.fillWidth: true
-                text: root.title
-                color: Shell.theme.onSurface
-                font.pixelSize: 15
-                wrapMode: Text.Wrap
+                spacing: 2
+                Label {
+                    id: titleLabel
+                    Layout.fillWidth: true
+                    text: root.title
+                    color: Shell.theme.onSurface
+                    font.pixelSize: 15
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: root.subtitle
+                    color: Shell.theme.onSurfaceVariant
+                    font.pixelSize: 13
+                    wrapMode: Text.Wrap
+                }
             }
-            Label {
-                Layout.fillWidth: true
-                visible: text.length > 0
-                text: root.subtitle
-                color: Shell.theme.onSurfaceVariant
-                font.pixelSize: 13
-                wrapMode: Text.Wrap
+            Row {
+                id: trailingSlot
+                Layout.alignment: root.stacked ? Qt.AlignRight : (Qt.AlignRight | Qt.AlignVCenter)
+                spacing: 4
             }
-        }
-        Row {
-            id: trailingSlot
-            spacing: 4
         }
     }
 }

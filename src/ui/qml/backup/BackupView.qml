@@ -360,7 +360,9 @@ Item {
         }
         Label {
             width: clearDialog.availableWidth
-            text: qsTrId("syncInClear")
+            // Laid out only while shown: a long wrapped text measured in a
+            // dialog that is not yet sized loops its height.
+            text: clearDialog.visible ? qsTrId("syncInClear") : ""
             wrapMode: Text.Wrap
             Accessible.name: text
         }
