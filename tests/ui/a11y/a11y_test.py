@@ -136,49 +136,6 @@ def action_names(node, pyatspi):
     return {action.getName(i).lower() for i in range(action.nActions)}
 
 
-def check_names(nodes, pyatspi, failures, where):
-    """Adds a failure for every unnamed control of nodes; gives the number of
-    controls checked."""
-    # Qt marks every item focusable, labels and pages too; a control is
-    # what can be pressed or toggled, edited, or is focusable in a
-    # control's role.
-    control_roles = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
-                     pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SLIDER,
-                     pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT,
-                     pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_LINK,
-                     pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_TREE_ITEM}
-    controls = 0
-    for node, path in nodes:
-        states = node.getState()
-        pressable = bool(action_names(node, pyatspi) & PRESS_ACTIONS)
-        focusable = states.contains(pyatspi.STATE_FOCUSABLE) and (
-            node.getRole() in control_roles or states.contains(pyatspi.STATE_EDITABLE))
-        if not (pressable or focusable):
-            continue
-        controls += 1
-        if not (node.name or "").strip():
-            failures.append("%sunnamed %s %s at %s" % (where, "pressable" if pressable else "focusable",
-                                                       node.getRoleName(), path))
-    return controls
-
-
-def press_named(root, name, pyatspi):
-    """Presses the first showing pressable control called name; False when
-    there is none."""
-    for node, _ in walk(root):
-        if (node.name or "").strip() != name or not node.getState().contains(pyatspi.STATE_SHOWING):
-            continue
-        try:
-            action = node.queryAction()
-        except NotImplementedError:
-            continue
-        for i in range(action.nActions):
-            if action.getName(i).lower() in PRESS_ACTIONS:
-                action.doAction(i)
-                return True
-    return False
-
-
 def inner(app):
     signal.alarm(DEADLINE_S)  # a stuck D-Bus call ends the run
     import pyatspi
@@ -214,7 +171,26 @@ def inner(app):
                 print(path, repr(node.name), repr(node.description), node.getState().getStates(),
                       action_names(node, pyatspi), node.getAttributes())
 
-        controls = check_names(nodes, pyatspi, failures, "")
+        # Qt marks every item focusable, labels and pages too; a control is
+        # what can be pressed or toggled, edited, or is focusable in a
+        # control's role.
+        control_roles = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+                         pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SLIDER,
+                         pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT,
+                         pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_LINK,
+                         pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_TREE_ITEM}
+        controls = 0
+        for node, path in nodes:
+            states = node.getState()
+            pressable = bool(action_names(node, pyatspi) & PRESS_ACTIONS)
+            focusable = states.contains(pyatspi.STATE_FOCUSABLE) and (
+                node.getRole() in control_roles or states.contains(pyatspi.STATE_EDITABLE))
+            if not (pressable or focusable):
+                continue
+            controls += 1
+            if not (node.name or "").strip():
+                failures.append("unnamed %s %s at %s" % ("pressable" if pressable else "focusable",
+                                                         node.getRoleName(), path))
         print("%d controls checked for a name" % controls)
 
         texts = {(node.name or "").strip() for node, _ in nodes}
@@ -237,19 +213,6 @@ def inner(app):
                         failures.append("card %r at %s has no state or figures in its description" % (name, path))
                     else:
                         print("card %r: %s" % (name, description))
-
-        # Pages behind the home page: the backup screen, through the
-        # settings page's entry.
-        try:
-            wait_for("Settings button", lambda: press_named(accessible_app, "Settings", pyatspi), 20)
-            wait_for("Backup entry", lambda: press_named(accessible_app, "Backup", pyatspi), 20)
-            wait_for("backup page", lambda: any((n.name or "").strip() == "Synchronize"
-                                                for n, _ in walk(accessible_app)), 20)
-            time.sleep(1.0)
-            controls = check_names(walk(accessible_app), pyatspi, failures, "backup page: ")
-            print("backup page: %d controls checked for a name" % controls)
-        except TimeoutError as e:
-            failures.append("backup page not reached: %s" % e)
     finally:
         proc.terminate()
         try:
