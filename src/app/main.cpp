@@ -4,6 +4,7 @@
 #include "core/setting/setting_store.h"
 #include "core/snippet/snippet_provider.h"
 #include "core/store/stores.h"
+#include "core/sync/app_sync.h"
 #include "ui/shell/app_main.h"
 
 #include <QCoreApplication>
@@ -20,13 +21,18 @@ int main(int argc, char* argv[]) {
     config.providerLoaders = {
         [] { (new corvane::PrivateKeyProvider(nullptr, nullptr, QCoreApplication::instance()))->load(); },
         [&snippets] {
-            snippets = new corvane::SnippetProvider(corvane::SnippetProvider::Deps{}, QCoreApplication::instance());
+            snippets =
+                new corvane::SnippetProvider(corvane::SnippetProvider::Deps{}, QCoreApplication::instance());
             snippets->load();
         },
         [&servers] {
-            servers = new corvane::ServerProvider(corvane::ServerProvider::Deps{}, QCoreApplication::instance());
+            servers =
+                new corvane::ServerProvider(corvane::ServerProvider::Deps{}, QCoreApplication::instance());
             servers->load();
-        }};
+        },
+        // The backup sync, before start-up's first sync request; merges it
+        // brings in reload the providers above.
+        [] { new corvane::AppSync(&corvane::BakSyncer::remoteStorage, QCoreApplication::instance()); }};
     corvane::Startup startup(std::move(config));
     return corvane::ui::runApp(argc, argv,
                                {.initApp = [&startup] { startup._initApp(); },

@@ -124,4 +124,25 @@ bool BackupService::applySnippets(const SnippetImport& import) {
     return Stores::snippet().putAll(import.snippets, true);
 }
 
+std::vector<std::pair<std::string, std::string>> BackupService::importHeaders(std::string_view text) {
+    auto trim = [](std::string_view v) {
+        const auto first = v.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos) return std::string();
+        const auto last = v.find_last_not_of(" \t\r");
+        return std::string(v.substr(first, last - first + 1));
+    };
+    std::vector<std::pair<std::string, std::string>> out;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const auto colon = line.find(':');
+        if (colon == std::string_view::npos || line.find(':', colon + 1) != std::string_view::npos) continue;
+        std::string name = trim(line.substr(0, colon));
+        if (name.empty()) continue;
+        out.emplace_back(std::move(name), trim(line.substr(colon + 1)));
+    }
+    return out;
+}
+
 } // namespace corvane

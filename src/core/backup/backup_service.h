@@ -64,6 +64,11 @@ public:
     // Nothing is imported when any element fails (errors lists them).
     static SnippetImport previewSnippets(std::string_view text);
     static bool applySnippets(const SnippetImport& import);
+
+    // The request headers of an import fetched from an address: every line
+    // of `text` that splits at ':' into exactly two parts, each trimmed;
+    // other lines are left out.
+    static std::vector<std::pair<std::string, std::string>> importHeaders(std::string_view text);
 };
 
 } // namespace corvane

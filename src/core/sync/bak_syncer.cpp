@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <chrono>
+#include <utility>
 
 #include "core/backup/backup_error.h"
 #include "core/backup/backup_service.h"
@@ -132,11 +133,12 @@ void SyncService::requestSync(int delayMs) {
     wake_.notify_all();
 }
 
-SyncOutcome SyncService::syncNow() {
+SyncOutcome SyncService::syncNow(StorageFactory storage) {
     std::unique_lock lock(mutex_);
     // The run that starts after this point is ours.
     const int target = runsStarted_ + 1;
     dueAtMs_ = nowMs();
+    if (storage) nextStorage_ = std::move(storage);
     wake_.notify_all();
     done_.wait(lock, [&] { return runsFinished_ >= target || stopping_; });
     return last_.value_or(SyncOutcome{});
@@ -157,12 +159,13 @@ void SyncService::loop() {
         dueAtMs_.reset();
         running_ = true;
         ++runsStarted_;
+        StorageFactory factory = nextStorage_ ? std::exchange(nextStorage_, {}) : factory_;
         lock.unlock();
         SyncOutcome outcome;
         {
             // The client lives on this thread only, as its event loop does.
             try {
-                std::unique_ptr<RemoteStorage> rs = factory_();
+                std::unique_ptr<RemoteStorage> rs = factory();
                 outcome = BakSyncer::runOnce(rs.get());
             } catch (const std::exception& e) {
                 // Settings that cannot be read: the run stops like any other.

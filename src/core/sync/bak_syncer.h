@@ -59,8 +59,9 @@ public:
 
     void requestSync(int delayMs = 0) override;
     // A run now (after any run in progress), waited for; on demand and when
-    // a sync switch is turned on.
-    SyncOutcome syncNow();
+    // a sync switch is turned on. `storage` picks the store of that run (the
+    // switch's store before its setting is written); empty: the factory's.
+    SyncOutcome syncNow(StorageFactory storage = {});
 
     // Called on the worker thread after every run.
     void setOnFinished(std::function<void(const SyncOutcome&)> callback);
@@ -80,6 +81,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable done_;
     std::optional<std::int64_t> dueAtMs_;
+    StorageFactory nextStorage_;
     bool running_ = false;
     bool stopping_ = false;
     int runsStarted_ = 0;

@@ -71,6 +71,23 @@ QFuture<std::optional<QString>> DialogService::askPassword(const QString& key, c
     return future;
 }
 
+QFuture<std::optional<QString>> DialogService::askSecret(const QString& title, const QString& label,
+                                                         const QString& initial) {
+    auto promise = std::make_shared<QPromise<std::optional<QString>>>();
+    promise->start();
+    auto future = promise->future();
+    const QVariantMap args{{QStringLiteral("title"), title},
+                           {QStringLiteral("label"), label},
+                           {QStringLiteral("initial"), initial}};
+    request(QStringLiteral("password"), args, [promise](const QVariant& value) {
+        std::optional<QString> out;
+        if (value.typeId() == QMetaType::QString) out = value.toString();
+        promise->addResult(out);
+        promise->finish();
+    });
+    return future;
+}
+
 QString DialogService::rememberedPassword(const QString& key) const {
     return QString::fromStdString(ssh::PasswordMemory::get(key.toStdString()).value_or(std::string()));
 }

@@ -40,6 +40,10 @@ public:
     // when dismissed or when no view is there.
     QFuture<std::optional<QString>> askPassword(const QString& key, const QString& title,
                                                 const QString& label = {});
+    // One obscured field pre-filled with `initial`, remembered nowhere (the
+    // backup password). Gives the text, or nothing when dismissed.
+    QFuture<std::optional<QString>> askSecret(const QString& title, const QString& label,
+                                              const QString& initial = {});
     // A question with OK and Cancel; true for OK.
     QFuture<bool> confirm(const QString& title, const QString& text);
     Q_INVOKABLE void showError(const QString& title, const QString& text);

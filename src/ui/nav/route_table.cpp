@@ -35,6 +35,7 @@ const std::vector<RouteDef>& routeTable() {
         {"/barcode_scan", "server/edit/BarcodeScanPage.qml", RouteArg::required, "QR scanner"},
         {"/local_auth", "lock/LockPage.qml", RouteArg::required, "#authRequired"},
         {"/debug", "debug/DebugPage.qml", RouteArg::none, "#log"},
+        {"/backup", "backup/BackupPage.qml", RouteArg::none, "#backup"},
     };
     return table;
 }

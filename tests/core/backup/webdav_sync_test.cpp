@@ -24,6 +24,7 @@
 #include "fixtures/apache_dav_fixture.h"
 #include "fixtures/qt_app.h"
 #include "fixtures/store_env.h"
+#include "fixtures/sync_device.h"
 #include "foundation/store/pref_store.h"
 #include "foundation/utils/cryptor.h"
 #include "foundation/utils/paths.h"
@@ -115,39 +116,7 @@ TEST_F(WebdavTest, HttpsWithTheTestCaAndNotWithout) {
     }
 }
 
-// One installation: its own data directory, credential store and paths.
-// Only one is open at a time (the stores are the process's).
-struct Device {
-    QTemporaryDir home;
-    store::FakeSecureBackend secure;
-    std::shared_ptr<store::BoxDatabase> db;
-
-    void open() {
-        HiveRegistrar::registerAdapters();
-        store::SecureStore::shared().init(std::make_unique<test::ForwardingBackend>(secure),
-                                          home.filePath("secure.json").toStdString());
-        store::HiveEnc::resetForTests();
-        Stores::resetForTests();
-        Paths::resetForTest();
-        Paths::Env env;
-        env.variable = [dir = home.path()](const char* name) -> std::optional<QString> {
-            if (std::string_view(name) == "HOME") return dir;
-            return std::nullopt;
-        };
-        env.documentsDir = home.filePath("Documents");
-        Paths::init(env, PfsType::linux);
-        db = std::make_shared<store::BoxDatabase>(Paths::doc().toStdString());
-        Stores::init(db);
-    }
-    void close() {
-        Stores::resetForTests();
-        db.reset();
-        // The forwarding back end must not outlive `secure`.
-        store::SecureStore::shared().init(std::make_unique<store::FakeSecureBackend>(),
-                                          home.filePath("secure.json").toStdString());
-    }
-    ~Device() { close(); }
-};
+using Device = test::SyncDevice;
 
 std::vector<std::string> snippetNames() {
     std::vector<std::string> names;

@@ -441,6 +441,28 @@ int main(int argc, char** argv) {
         keys.servers = true;
         shots.append(keys);
     }
+    // The backup screen, and its WebDAV settings dialog.
+    for (const auto& t : {themes[0], themes[1]}) {
+        for (const auto& s : {sizes[0], sizes[2]}) {
+            for (const char* unfold : {"", "webdavDialogOpen"}) {
+                Shot shot{QStringLiteral("backup%1_%2_%3_%4")
+                              .arg(*unfold ? "_webdav" : "", s.name, t.name)
+                              .arg(s.width),
+                          s.width,
+                          s.height,
+                          t.mode,
+                          QStringLiteral("/backup"),
+                          {},
+                          {}};
+                shot.servers = true;
+                shot.unfold = QString::fromLatin1(unfold);
+                shot.unfoldPage = QStringLiteral("backupPage");
+                shots.append(shot);
+            }
+        }
+    }
+    shots.append({"backup_phone_light_de_390", 390, 844, 1, "/backup", "de", {}});
+    shots.back().servers = true;
     // The terminal tab's server picker.
     for (const auto& s : {sizes[0], sizes[2]}) {
         Shot tab{

@@ -817,5 +817,119 @@
         <source>Unsupport file: %1</source>
         <translation>Nicht unterstützte Datei: %1</translation>
     </message>
+    <message id="sync">
+        <source>Synchronize</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message id="backupTip">
+        <source>The exported data can be encrypted with password. 
+Please keep it safe.</source>
+        <translation>Die exportierten Daten können mit einem Passwort verschlüsselt werden. 
+Bitte bewahre sie sicher auf.</translation>
+    </message>
+    <message id="icloud">
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+    <message id="webdavTitle">
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message id="webdav">
+        <source>Webdav</source>
+        <translation>Webdav</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message id="backup">
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message id="clipboard">
+        <source>Clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message id="autoBackupConflict">
+        <source>Only one automatic backup can be turned on at the same time.</source>
+        <translation>Es kann immer nur eine automatische Sicherung eingeschaltet sein.</translation>
+    </message>
+    <message id="webdavSettingEmpty">
+        <source>WebDav setting is empty</source>
+        <translation>Die WebDAV-Einstellungen sind leer</translation>
+    </message>
+    <message id="url">
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message id="webdavUrlHint">
+        <source>https://dav.example.com/folder/</source>
+        <translation>https://dav.example.com/folder/</translation>
+    </message>
+    <message id="dirEmpty">
+        <source>Make sure the folder is empty.</source>
+        <translation>Stelle sicher, dass der Ordner leer ist.</translation>
+    </message>
+    <message id="backupPassword">
+        <source>Backup password</source>
+        <translation>Sicherungspasswort</translation>
+    </message>
+    <message id="backupPasswordTip">
+        <source>Set a password to encrypt backup files. Leave empty to disable encryption.</source>
+        <translation>Lege ein Passwort fest, um Sicherungsdateien zu verschlüsseln. Leer lassen, um nicht zu verschlüsseln.</translation>
+    </message>
+    <message id="backupPasswordSet">
+        <source>Backup password set</source>
+        <translation>Sicherungspasswort festgelegt</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <translation>Anderes</translation>
+    </message>
+    <message id="backupEncrypted">
+        <source>Backup is encrypted</source>
+        <translation>Die Sicherung ist verschlüsselt</translation>
+    </message>
+    <message id="syncInClear">
+        <source>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</source>
+        <translation>Es ist kein Sicherungspasswort festgelegt. Die automatische Synchronisierung würde deine Serverpasswörter und privaten Schlüssel unverschlüsselt hochladen. Zuerst ein Sicherungspasswort festlegen?</translation>
+    </message>
+    <message id="setPassword">
+        <source>Set password</source>
+        <translation>Passwort festlegen</translation>
+    </message>
+    <message id="uploadUnencrypted">
+        <source>Upload unencrypted</source>
+        <translation>Unverschlüsselt hochladen</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message id="importReplaces">
+        <source>These will be replaced: %1</source>
+        <translation>Diese werden ersetzt: %1</translation>
+    </message>
+    <message id="secureStoreRefused">
+        <source>The secure store did not keep the password.</source>
+        <translation>Der sichere Speicher hat das Passwort nicht übernommen.</translation>
+    </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Unverschlüsselt hochgeladen: Es ist kein Sicherungspasswort festgelegt.</translation>
+    </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Header</translation>
+    </message>
 </context>
 </TS>

@@ -817,5 +817,119 @@
         <source>Unsupport file: %1</source>
         <translation>Unsupport file: %1</translation>
     </message>
+    <message id="sync">
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message id="backupTip">
+        <source>The exported data can be encrypted with password. 
+Please keep it safe.</source>
+        <translation>The exported data can be encrypted with password. 
+Please keep it safe.</translation>
+    </message>
+    <message id="icloud">
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+    <message id="webdavTitle">
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message id="webdav">
+        <source>Webdav</source>
+        <translation>Webdav</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message id="backup">
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message id="clipboard">
+        <source>Clipboard</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message id="autoBackupConflict">
+        <source>Only one automatic backup can be turned on at the same time.</source>
+        <translation>Only one automatic backup can be turned on at the same time.</translation>
+    </message>
+    <message id="webdavSettingEmpty">
+        <source>WebDav setting is empty</source>
+        <translation>WebDav setting is empty</translation>
+    </message>
+    <message id="url">
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message id="webdavUrlHint">
+        <source>https://dav.example.com/folder/</source>
+        <translation>https://dav.example.com/folder/</translation>
+    </message>
+    <message id="dirEmpty">
+        <source>Make sure the folder is empty.</source>
+        <translation>Make sure the folder is empty.</translation>
+    </message>
+    <message id="backupPassword">
+        <source>Backup password</source>
+        <translation>Backup password</translation>
+    </message>
+    <message id="backupPasswordTip">
+        <source>Set a password to encrypt backup files. Leave empty to disable encryption.</source>
+        <translation>Set a password to encrypt backup files. Leave empty to disable encryption.</translation>
+    </message>
+    <message id="backupPasswordSet">
+        <source>Backup password set</source>
+        <translation>Backup password set</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message id="backupEncrypted">
+        <source>Backup is encrypted</source>
+        <translation>Backup is encrypted</translation>
+    </message>
+    <message id="syncInClear">
+        <source>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</source>
+        <translation>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</translation>
+    </message>
+    <message id="setPassword">
+        <source>Set password</source>
+        <translation>Set password</translation>
+    </message>
+    <message id="uploadUnencrypted">
+        <source>Upload unencrypted</source>
+        <translation>Upload unencrypted</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Not set</translation>
+    </message>
+    <message id="importReplaces">
+        <source>These will be replaced: %1</source>
+        <translation>These will be replaced: %1</translation>
+    </message>
+    <message id="secureStoreRefused">
+        <source>The secure store did not keep the password.</source>
+        <translation>The secure store did not keep the password.</translation>
+    </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Uploaded unencrypted: no backup password is set.</translation>
+    </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Headers</translation>
+    </message>
 </context>
 </TS>

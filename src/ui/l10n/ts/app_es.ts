@@ -817,5 +817,119 @@
         <source>Unsupport file: %1</source>
         <translation>Archivo no compatible: %1</translation>
     </message>
+    <message id="sync">
+        <source>Synchronize</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message id="backupTip">
+        <source>The exported data can be encrypted with password. 
+Please keep it safe.</source>
+        <translation>Los datos exportados se pueden cifrar con una contraseña. 
+Guárdalos en un lugar seguro.</translation>
+    </message>
+    <message id="icloud">
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+    <message id="webdavTitle">
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message id="webdav">
+        <source>Webdav</source>
+        <translation>Webdav</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message id="backup">
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message id="clipboard">
+        <source>Clipboard</source>
+        <translation>Portapapeles</translation>
+    </message>
+    <message id="autoBackupConflict">
+        <source>Only one automatic backup can be turned on at the same time.</source>
+        <translation>Solo se puede activar una copia de seguridad automática a la vez.</translation>
+    </message>
+    <message id="webdavSettingEmpty">
+        <source>WebDav setting is empty</source>
+        <translation>La configuración de WebDAV está vacía</translation>
+    </message>
+    <message id="url">
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message id="webdavUrlHint">
+        <source>https://dav.example.com/folder/</source>
+        <translation>https://dav.example.com/folder/</translation>
+    </message>
+    <message id="dirEmpty">
+        <source>Make sure the folder is empty.</source>
+        <translation>Asegúrate de que la carpeta esté vacía.</translation>
+    </message>
+    <message id="backupPassword">
+        <source>Backup password</source>
+        <translation>Contraseña de la copia</translation>
+    </message>
+    <message id="backupPasswordTip">
+        <source>Set a password to encrypt backup files. Leave empty to disable encryption.</source>
+        <translation>Establece una contraseña para cifrar las copias de seguridad. Déjala vacía para no cifrarlas.</translation>
+    </message>
+    <message id="backupPasswordSet">
+        <source>Backup password set</source>
+        <translation>Contraseña de copia establecida</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message id="backupEncrypted">
+        <source>Backup is encrypted</source>
+        <translation>La copia de seguridad está cifrada</translation>
+    </message>
+    <message id="syncInClear">
+        <source>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</source>
+        <translation>No hay contraseña de copia de seguridad. La sincronización automática subiría sin cifrar las contraseñas de tus servidores y tus claves privadas. ¿Establecer antes una contraseña?</translation>
+    </message>
+    <message id="setPassword">
+        <source>Set password</source>
+        <translation>Establecer contraseña</translation>
+    </message>
+    <message id="uploadUnencrypted">
+        <source>Upload unencrypted</source>
+        <translation>Subir sin cifrar</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Sin establecer</translation>
+    </message>
+    <message id="importReplaces">
+        <source>These will be replaced: %1</source>
+        <translation>Se reemplazarán: %1</translation>
+    </message>
+    <message id="secureStoreRefused">
+        <source>The secure store did not keep the password.</source>
+        <translation>El almacén seguro no guardó la contraseña.</translation>
+    </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Se sube sin cifrar: no hay contraseña de copia de seguridad.</translation>
+    </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Cabeceras</translation>
+    </message>
 </context>
 </TS>

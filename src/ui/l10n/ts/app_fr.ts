@@ -817,5 +817,119 @@
         <source>Unsupport file: %1</source>
         <translation>Fichier non pris en charge : %1</translation>
     </message>
+    <message id="sync">
+        <source>Synchronize</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message id="backupTip">
+        <source>The exported data can be encrypted with password. 
+Please keep it safe.</source>
+        <translation>Les données exportées peuvent être chiffrées avec un mot de passe. 
+Conservez-les en lieu sûr.</translation>
+    </message>
+    <message id="icloud">
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+    <message id="webdavTitle">
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message id="webdav">
+        <source>Webdav</source>
+        <translation>Webdav</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message id="backup">
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message id="clipboard">
+        <source>Clipboard</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message id="autoBackupConflict">
+        <source>Only one automatic backup can be turned on at the same time.</source>
+        <translation>Une seule sauvegarde automatique peut être activée à la fois.</translation>
+    </message>
+    <message id="webdavSettingEmpty">
+        <source>WebDav setting is empty</source>
+        <translation>Les réglages WebDAV sont vides</translation>
+    </message>
+    <message id="url">
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message id="webdavUrlHint">
+        <source>https://dav.example.com/folder/</source>
+        <translation>https://dav.example.com/folder/</translation>
+    </message>
+    <message id="dirEmpty">
+        <source>Make sure the folder is empty.</source>
+        <translation>Assurez-vous que le dossier est vide.</translation>
+    </message>
+    <message id="backupPassword">
+        <source>Backup password</source>
+        <translation>Mot de passe de sauvegarde</translation>
+    </message>
+    <message id="backupPasswordTip">
+        <source>Set a password to encrypt backup files. Leave empty to disable encryption.</source>
+        <translation>Définissez un mot de passe pour chiffrer les fichiers de sauvegarde. Laissez vide pour ne pas chiffrer.</translation>
+    </message>
+    <message id="backupPasswordSet">
+        <source>Backup password set</source>
+        <translation>Mot de passe de sauvegarde défini</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message id="backupEncrypted">
+        <source>Backup is encrypted</source>
+        <translation>La sauvegarde est chiffrée</translation>
+    </message>
+    <message id="syncInClear">
+        <source>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</source>
+        <translation>Aucun mot de passe de sauvegarde n’est défini. La synchronisation automatique enverrait vos mots de passe de serveurs et vos clés privées sans chiffrement. Définir d’abord un mot de passe de sauvegarde ?</translation>
+    </message>
+    <message id="setPassword">
+        <source>Set password</source>
+        <translation>Définir le mot de passe</translation>
+    </message>
+    <message id="uploadUnencrypted">
+        <source>Upload unencrypted</source>
+        <translation>Envoyer sans chiffrement</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message id="importReplaces">
+        <source>These will be replaced: %1</source>
+        <translation>Seront remplacés : %1</translation>
+    </message>
+    <message id="secureStoreRefused">
+        <source>The secure store did not keep the password.</source>
+        <translation>Le stockage sécurisé n’a pas conservé le mot de passe.</translation>
+    </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Envoyé sans chiffrement : aucun mot de passe de sauvegarde n’est défini.</translation>
+    </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>En-têtes</translation>
+    </message>
 </context>
 </TS>

@@ -817,5 +817,119 @@
         <source>Unsupport file: %1</source>
         <translation>Berkas tidak didukung: %1</translation>
     </message>
+    <message id="sync">
+        <source>Synchronize</source>
+        <translation>Sinkronisasi</translation>
+    </message>
+    <message id="backupTip">
+        <source>The exported data can be encrypted with password. 
+Please keep it safe.</source>
+        <translation>Data yang diekspor dapat dienkripsi dengan kata sandi. 
+Simpan baik-baik.</translation>
+    </message>
+    <message id="icloud">
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+    <message id="webdavTitle">
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message id="webdav">
+        <source>Webdav</source>
+        <translation>Webdav</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Pulihkan</translation>
+    </message>
+    <message id="backup">
+        <source>Backup</source>
+        <translation>Cadangan</translation>
+    </message>
+    <message id="clipboard">
+        <source>Clipboard</source>
+        <translation>Papan klip</translation>
+    </message>
+    <message id="autoBackupConflict">
+        <source>Only one automatic backup can be turned on at the same time.</source>
+        <translation>Hanya satu pencadangan otomatis yang dapat diaktifkan dalam satu waktu.</translation>
+    </message>
+    <message id="webdavSettingEmpty">
+        <source>WebDav setting is empty</source>
+        <translation>Pengaturan WebDAV kosong</translation>
+    </message>
+    <message id="url">
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message id="webdavUrlHint">
+        <source>https://dav.example.com/folder/</source>
+        <translation>https://dav.example.com/folder/</translation>
+    </message>
+    <message id="dirEmpty">
+        <source>Make sure the folder is empty.</source>
+        <translation>Pastikan folder kosong.</translation>
+    </message>
+    <message id="backupPassword">
+        <source>Backup password</source>
+        <translation>Kata sandi cadangan</translation>
+    </message>
+    <message id="backupPasswordTip">
+        <source>Set a password to encrypt backup files. Leave empty to disable encryption.</source>
+        <translation>Atur kata sandi untuk mengenkripsi file cadangan. Biarkan kosong untuk menonaktifkan enkripsi.</translation>
+    </message>
+    <message id="backupPasswordSet">
+        <source>Backup password set</source>
+        <translation>Kata sandi cadangan sudah diatur</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <translation>Kustom</translation>
+    </message>
+    <message id="backupEncrypted">
+        <source>Backup is encrypted</source>
+        <translation>Cadangan dienkripsi</translation>
+    </message>
+    <message id="syncInClear">
+        <source>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</source>
+        <translation>Belum ada kata sandi cadangan. Sinkronisasi otomatis akan mengunggah kata sandi server dan kunci privat Anda tanpa enkripsi. Atur kata sandi cadangan terlebih dahulu?</translation>
+    </message>
+    <message id="setPassword">
+        <source>Set password</source>
+        <translation>Atur kata sandi</translation>
+    </message>
+    <message id="uploadUnencrypted">
+        <source>Upload unencrypted</source>
+        <translation>Unggah tanpa enkripsi</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Belum diatur</translation>
+    </message>
+    <message id="importReplaces">
+        <source>These will be replaced: %1</source>
+        <translation>Ini akan diganti: %1</translation>
+    </message>
+    <message id="secureStoreRefused">
+        <source>The secure store did not keep the password.</source>
+        <translation>Penyimpanan aman tidak menyimpan kata sandi.</translation>
+    </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Diunggah tanpa enkripsi: belum ada kata sandi cadangan.</translation>
+    </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Jaringan</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Header</translation>
+    </message>
 </context>
 </TS>

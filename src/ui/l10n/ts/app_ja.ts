@@ -817,5 +817,119 @@
         <source>Unsupport file: %1</source>
         <translation>対応していないファイル: %1</translation>
     </message>
+    <message id="sync">
+        <source>Synchronize</source>
+        <translation>同期</translation>
+    </message>
+    <message id="backupTip">
+        <source>The exported data can be encrypted with password. 
+Please keep it safe.</source>
+        <translation>エクスポートしたデータはパスワードで暗号化できます。
+大切に保管してください。</translation>
+    </message>
+    <message id="icloud">
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+    <message id="webdavTitle">
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message id="webdav">
+        <source>Webdav</source>
+        <translation>Webdav</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message id="backup">
+        <source>Backup</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message id="clipboard">
+        <source>Clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message id="autoBackupConflict">
+        <source>Only one automatic backup can be turned on at the same time.</source>
+        <translation>自動バックアップは同時に一つしかオンにできません。</translation>
+    </message>
+    <message id="webdavSettingEmpty">
+        <source>WebDav setting is empty</source>
+        <translation>WebDAV の設定が空です</translation>
+    </message>
+    <message id="url">
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message id="webdavUrlHint">
+        <source>https://dav.example.com/folder/</source>
+        <translation>https://dav.example.com/folder/</translation>
+    </message>
+    <message id="dirEmpty">
+        <source>Make sure the folder is empty.</source>
+        <translation>フォルダーが空であることを確認してください。</translation>
+    </message>
+    <message id="backupPassword">
+        <source>Backup password</source>
+        <translation>バックアップのパスワード</translation>
+    </message>
+    <message id="backupPasswordTip">
+        <source>Set a password to encrypt backup files. Leave empty to disable encryption.</source>
+        <translation>バックアップファイルを暗号化するパスワードを設定します。空欄にすると暗号化しません。</translation>
+    </message>
+    <message id="backupPasswordSet">
+        <source>Backup password set</source>
+        <translation>バックアップのパスワード設定済み</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message id="backupEncrypted">
+        <source>Backup is encrypted</source>
+        <translation>バックアップは暗号化されています</translation>
+    </message>
+    <message id="syncInClear">
+        <source>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</source>
+        <translation>バックアップのパスワードが設定されていません。自動同期ではサーバーのパスワードと秘密鍵が暗号化されずにアップロードされます。先にバックアップのパスワードを設定しますか？</translation>
+    </message>
+    <message id="setPassword">
+        <source>Set password</source>
+        <translation>パスワードを設定</translation>
+    </message>
+    <message id="uploadUnencrypted">
+        <source>Upload unencrypted</source>
+        <translation>暗号化せずにアップロード</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message id="importReplaces">
+        <source>These will be replaced: %1</source>
+        <translation>次のものが置き換えられます: %1</translation>
+    </message>
+    <message id="secureStoreRefused">
+        <source>The secure store did not keep the password.</source>
+        <translation>安全な保管場所にパスワードを保存できませんでした。</translation>
+    </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>暗号化されずにアップロードされます: バックアップのパスワードが未設定です。</translation>
+    </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>ヘッダー</translation>
+    </message>
 </context>
 </TS>

@@ -817,5 +817,119 @@
         <source>Unsupport file: %1</source>
         <translation>Niet-ondersteund bestand: %1</translation>
     </message>
+    <message id="sync">
+        <source>Synchronize</source>
+        <translation>Synchroniseren</translation>
+    </message>
+    <message id="backupTip">
+        <source>The exported data can be encrypted with password. 
+Please keep it safe.</source>
+        <translation>De geëxporteerde gegevens kunnen met een wachtwoord worden versleuteld. 
+Bewaar ze veilig.</translation>
+    </message>
+    <message id="icloud">
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+    <message id="webdavTitle">
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message id="webdav">
+        <source>Webdav</source>
+        <translation>Webdav</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>Handmatig</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message id="backup">
+        <source>Backup</source>
+        <translation>Back-up</translation>
+    </message>
+    <message id="clipboard">
+        <source>Clipboard</source>
+        <translation>Klembord</translation>
+    </message>
+    <message id="autoBackupConflict">
+        <source>Only one automatic backup can be turned on at the same time.</source>
+        <translation>Er kan maar één automatische back-up tegelijk aan staan.</translation>
+    </message>
+    <message id="webdavSettingEmpty">
+        <source>WebDav setting is empty</source>
+        <translation>De WebDAV-instellingen zijn leeg</translation>
+    </message>
+    <message id="url">
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message id="webdavUrlHint">
+        <source>https://dav.example.com/folder/</source>
+        <translation>https://dav.example.com/folder/</translation>
+    </message>
+    <message id="dirEmpty">
+        <source>Make sure the folder is empty.</source>
+        <translation>Zorg dat de map leeg is.</translation>
+    </message>
+    <message id="backupPassword">
+        <source>Backup password</source>
+        <translation>Back-upwachtwoord</translation>
+    </message>
+    <message id="backupPasswordTip">
+        <source>Set a password to encrypt backup files. Leave empty to disable encryption.</source>
+        <translation>Stel een wachtwoord in om back-upbestanden te versleutelen. Laat leeg om niet te versleutelen.</translation>
+    </message>
+    <message id="backupPasswordSet">
+        <source>Backup password set</source>
+        <translation>Back-upwachtwoord ingesteld</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message id="backupEncrypted">
+        <source>Backup is encrypted</source>
+        <translation>De back-up is versleuteld</translation>
+    </message>
+    <message id="syncInClear">
+        <source>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</source>
+        <translation>Er is geen back-upwachtwoord ingesteld. Automatisch synchroniseren zou je serverwachtwoorden en privésleutels onversleuteld uploaden. Eerst een back-upwachtwoord instellen?</translation>
+    </message>
+    <message id="setPassword">
+        <source>Set password</source>
+        <translation>Wachtwoord instellen</translation>
+    </message>
+    <message id="uploadUnencrypted">
+        <source>Upload unencrypted</source>
+        <translation>Onversleuteld uploaden</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+    <message id="importReplaces">
+        <source>These will be replaced: %1</source>
+        <translation>Deze worden vervangen: %1</translation>
+    </message>
+    <message id="secureStoreRefused">
+        <source>The secure store did not keep the password.</source>
+        <translation>De beveiligde opslag heeft het wachtwoord niet bewaard.</translation>
+    </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Onversleuteld geüpload: er is geen back-upwachtwoord ingesteld.</translation>
+    </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Netwerk</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Headers</translation>
+    </message>
 </context>
 </TS>

@@ -817,5 +817,119 @@
         <source>Unsupport file: %1</source>
         <translation>Arquivo não suportado: %1</translation>
     </message>
+    <message id="sync">
+        <source>Synchronize</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message id="backupTip">
+        <source>The exported data can be encrypted with password. 
+Please keep it safe.</source>
+        <translation>Os dados exportados podem ser criptografados com senha. 
+Guarde-os em local seguro.</translation>
+    </message>
+    <message id="icloud">
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+    <message id="webdavTitle">
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message id="webdav">
+        <source>Webdav</source>
+        <translation>Webdav</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message id="backup">
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message id="clipboard">
+        <source>Clipboard</source>
+        <translation>Área de transferência</translation>
+    </message>
+    <message id="autoBackupConflict">
+        <source>Only one automatic backup can be turned on at the same time.</source>
+        <translation>Só é possível ativar um backup automático por vez.</translation>
+    </message>
+    <message id="webdavSettingEmpty">
+        <source>WebDav setting is empty</source>
+        <translation>A configuração do WebDAV está vazia</translation>
+    </message>
+    <message id="url">
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message id="webdavUrlHint">
+        <source>https://dav.example.com/folder/</source>
+        <translation>https://dav.example.com/folder/</translation>
+    </message>
+    <message id="dirEmpty">
+        <source>Make sure the folder is empty.</source>
+        <translation>Verifique se a pasta está vazia.</translation>
+    </message>
+    <message id="backupPassword">
+        <source>Backup password</source>
+        <translation>Senha do backup</translation>
+    </message>
+    <message id="backupPasswordTip">
+        <source>Set a password to encrypt backup files. Leave empty to disable encryption.</source>
+        <translation>Defina uma senha para criptografar os arquivos de backup. Deixe em branco para desativar a criptografia.</translation>
+    </message>
+    <message id="backupPasswordSet">
+        <source>Backup password set</source>
+        <translation>Senha do backup definida</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message id="backupEncrypted">
+        <source>Backup is encrypted</source>
+        <translation>O backup está criptografado</translation>
+    </message>
+    <message id="syncInClear">
+        <source>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</source>
+        <translation>Nenhuma senha de backup está definida. A sincronização automática enviaria as senhas dos seus servidores e suas chaves privadas sem criptografia. Definir uma senha de backup primeiro?</translation>
+    </message>
+    <message id="setPassword">
+        <source>Set password</source>
+        <translation>Definir senha</translation>
+    </message>
+    <message id="uploadUnencrypted">
+        <source>Upload unencrypted</source>
+        <translation>Enviar sem criptografia</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Não definida</translation>
+    </message>
+    <message id="importReplaces">
+        <source>These will be replaced: %1</source>
+        <translation>Estes serão substituídos: %1</translation>
+    </message>
+    <message id="secureStoreRefused">
+        <source>The secure store did not keep the password.</source>
+        <translation>O armazenamento seguro não guardou a senha.</translation>
+    </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Enviado sem criptografia: nenhuma senha de backup definida.</translation>
+    </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Cabeçalhos</translation>
+    </message>
 </context>
 </TS>

@@ -817,5 +817,119 @@
         <source>Unsupport file: %1</source>
         <translation>Неподдерживаемый файл: %1</translation>
     </message>
+    <message id="sync">
+        <source>Synchronize</source>
+        <translation>Синхронизация</translation>
+    </message>
+    <message id="backupTip">
+        <source>The exported data can be encrypted with password. 
+Please keep it safe.</source>
+        <translation>Экспортированные данные можно зашифровать паролем. 
+Храните их в надёжном месте.</translation>
+    </message>
+    <message id="icloud">
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+    <message id="webdavTitle">
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message id="webdav">
+        <source>Webdav</source>
+        <translation>Webdav</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message id="backup">
+        <source>Backup</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message id="clipboard">
+        <source>Clipboard</source>
+        <translation>Буфер обмена</translation>
+    </message>
+    <message id="autoBackupConflict">
+        <source>Only one automatic backup can be turned on at the same time.</source>
+        <translation>Одновременно можно включить только одно автоматическое резервное копирование.</translation>
+    </message>
+    <message id="webdavSettingEmpty">
+        <source>WebDav setting is empty</source>
+        <translation>Настройки WebDAV не заполнены</translation>
+    </message>
+    <message id="url">
+        <source>URL</source>
+        <translation>Адрес</translation>
+    </message>
+    <message id="webdavUrlHint">
+        <source>https://dav.example.com/folder/</source>
+        <translation>https://dav.example.com/folder/</translation>
+    </message>
+    <message id="dirEmpty">
+        <source>Make sure the folder is empty.</source>
+        <translation>Убедитесь, что папка пуста.</translation>
+    </message>
+    <message id="backupPassword">
+        <source>Backup password</source>
+        <translation>Пароль резервной копии</translation>
+    </message>
+    <message id="backupPasswordTip">
+        <source>Set a password to encrypt backup files. Leave empty to disable encryption.</source>
+        <translation>Задайте пароль для шифрования файлов резервных копий. Оставьте пустым, чтобы не шифровать.</translation>
+    </message>
+    <message id="backupPasswordSet">
+        <source>Backup password set</source>
+        <translation>Пароль резервной копии задан</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <translation>Другой</translation>
+    </message>
+    <message id="backupEncrypted">
+        <source>Backup is encrypted</source>
+        <translation>Резервная копия зашифрована</translation>
+    </message>
+    <message id="syncInClear">
+        <source>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</source>
+        <translation>Пароль резервной копии не задан. Автосинхронизация загрузит пароли серверов и закрытые ключи в незашифрованном виде. Сначала задать пароль резервной копии?</translation>
+    </message>
+    <message id="setPassword">
+        <source>Set password</source>
+        <translation>Задать пароль</translation>
+    </message>
+    <message id="uploadUnencrypted">
+        <source>Upload unencrypted</source>
+        <translation>Загрузить без шифрования</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Не задан</translation>
+    </message>
+    <message id="importReplaces">
+        <source>These will be replaced: %1</source>
+        <translation>Будут заменены: %1</translation>
+    </message>
+    <message id="secureStoreRefused">
+        <source>The secure store did not keep the password.</source>
+        <translation>Защищённое хранилище не сохранило пароль.</translation>
+    </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Загружается без шифрования: пароль резервной копии не задан.</translation>
+    </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Заголовки</translation>
+    </message>
 </context>
 </TS>

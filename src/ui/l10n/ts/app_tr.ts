@@ -817,5 +817,119 @@
         <source>Unsupport file: %1</source>
         <translation>Desteklenmeyen dosya: %1</translation>
     </message>
+    <message id="sync">
+        <source>Synchronize</source>
+        <translation>Eşitle</translation>
+    </message>
+    <message id="backupTip">
+        <source>The exported data can be encrypted with password. 
+Please keep it safe.</source>
+        <translation>Dışa aktarılan veriler parolayla şifrelenebilir. 
+Lütfen güvenli bir yerde saklayın.</translation>
+    </message>
+    <message id="icloud">
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+    <message id="webdavTitle">
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message id="webdav">
+        <source>Webdav</source>
+        <translation>Webdav</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>Elle</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message id="backup">
+        <source>Backup</source>
+        <translation>Yedek</translation>
+    </message>
+    <message id="clipboard">
+        <source>Clipboard</source>
+        <translation>Pano</translation>
+    </message>
+    <message id="autoBackupConflict">
+        <source>Only one automatic backup can be turned on at the same time.</source>
+        <translation>Aynı anda yalnızca bir otomatik yedekleme açılabilir.</translation>
+    </message>
+    <message id="webdavSettingEmpty">
+        <source>WebDav setting is empty</source>
+        <translation>WebDAV ayarları boş</translation>
+    </message>
+    <message id="url">
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message id="webdavUrlHint">
+        <source>https://dav.example.com/folder/</source>
+        <translation>https://dav.example.com/folder/</translation>
+    </message>
+    <message id="dirEmpty">
+        <source>Make sure the folder is empty.</source>
+        <translation>Klasörün boş olduğundan emin olun.</translation>
+    </message>
+    <message id="backupPassword">
+        <source>Backup password</source>
+        <translation>Yedek parolası</translation>
+    </message>
+    <message id="backupPasswordTip">
+        <source>Set a password to encrypt backup files. Leave empty to disable encryption.</source>
+        <translation>Yedek dosyalarını şifrelemek için bir parola belirleyin. Şifrelememek için boş bırakın.</translation>
+    </message>
+    <message id="backupPasswordSet">
+        <source>Backup password set</source>
+        <translation>Yedek parolası ayarlı</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message id="backupEncrypted">
+        <source>Backup is encrypted</source>
+        <translation>Yedek şifreli</translation>
+    </message>
+    <message id="syncInClear">
+        <source>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</source>
+        <translation>Yedek parolası ayarlanmamış. Otomatik eşitleme sunucu parolalarınızı ve özel anahtarlarınızı şifrelenmeden yükler. Önce bir yedek parolası ayarlansın mı?</translation>
+    </message>
+    <message id="setPassword">
+        <source>Set password</source>
+        <translation>Parola ayarla</translation>
+    </message>
+    <message id="uploadUnencrypted">
+        <source>Upload unencrypted</source>
+        <translation>Şifrelemeden yükle</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Ayarlanmadı</translation>
+    </message>
+    <message id="importReplaces">
+        <source>These will be replaced: %1</source>
+        <translation>Bunların yerine geçecek: %1</translation>
+    </message>
+    <message id="secureStoreRefused">
+        <source>The secure store did not keep the password.</source>
+        <translation>Güvenli depo parolayı saklamadı.</translation>
+    </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Şifrelenmeden yükleniyor: yedek parolası ayarlanmamış.</translation>
+    </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Ağ</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Üst bilgiler</translation>
+    </message>
 </context>
 </TS>

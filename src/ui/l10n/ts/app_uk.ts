@@ -817,5 +817,119 @@
         <source>Unsupport file: %1</source>
         <translation>Непідтримуваний файл: %1</translation>
     </message>
+    <message id="sync">
+        <source>Synchronize</source>
+        <translation>Синхронізація</translation>
+    </message>
+    <message id="backupTip">
+        <source>The exported data can be encrypted with password. 
+Please keep it safe.</source>
+        <translation>Експортовані дані можна зашифрувати паролем. 
+Зберігайте їх у надійному місці.</translation>
+    </message>
+    <message id="icloud">
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+    <message id="webdavTitle">
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message id="webdav">
+        <source>Webdav</source>
+        <translation>Webdav</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>Вручну</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Відновити</translation>
+    </message>
+    <message id="backup">
+        <source>Backup</source>
+        <translation>Резервна копія</translation>
+    </message>
+    <message id="clipboard">
+        <source>Clipboard</source>
+        <translation>Буфер обміну</translation>
+    </message>
+    <message id="autoBackupConflict">
+        <source>Only one automatic backup can be turned on at the same time.</source>
+        <translation>Одночасно можна ввімкнути лише одне автоматичне резервне копіювання.</translation>
+    </message>
+    <message id="webdavSettingEmpty">
+        <source>WebDav setting is empty</source>
+        <translation>Налаштування WebDAV порожні</translation>
+    </message>
+    <message id="url">
+        <source>URL</source>
+        <translation>Адреса</translation>
+    </message>
+    <message id="webdavUrlHint">
+        <source>https://dav.example.com/folder/</source>
+        <translation>https://dav.example.com/folder/</translation>
+    </message>
+    <message id="dirEmpty">
+        <source>Make sure the folder is empty.</source>
+        <translation>Переконайтеся, що папка порожня.</translation>
+    </message>
+    <message id="backupPassword">
+        <source>Backup password</source>
+        <translation>Пароль резервної копії</translation>
+    </message>
+    <message id="backupPasswordTip">
+        <source>Set a password to encrypt backup files. Leave empty to disable encryption.</source>
+        <translation>Задайте пароль для шифрування файлів резервних копій. Залиште порожнім, щоб не шифрувати.</translation>
+    </message>
+    <message id="backupPasswordSet">
+        <source>Backup password set</source>
+        <translation>Пароль резервної копії задано</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <translation>Інший</translation>
+    </message>
+    <message id="backupEncrypted">
+        <source>Backup is encrypted</source>
+        <translation>Резервну копію зашифровано</translation>
+    </message>
+    <message id="syncInClear">
+        <source>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</source>
+        <translation>Пароль резервної копії не задано. Автосинхронізація вивантажить паролі серверів і закриті ключі без шифрування. Спершу задати пароль резервної копії?</translation>
+    </message>
+    <message id="setPassword">
+        <source>Set password</source>
+        <translation>Задати пароль</translation>
+    </message>
+    <message id="uploadUnencrypted">
+        <source>Upload unencrypted</source>
+        <translation>Вивантажити без шифрування</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Не задано</translation>
+    </message>
+    <message id="importReplaces">
+        <source>These will be replaced: %1</source>
+        <translation>Буде замінено: %1</translation>
+    </message>
+    <message id="secureStoreRefused">
+        <source>The secure store did not keep the password.</source>
+        <translation>Захищене сховище не зберегло пароль.</translation>
+    </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>Вивантажується без шифрування: пароль резервної копії не задано.</translation>
+    </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>Мережа</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>Заголовки</translation>
+    </message>
 </context>
 </TS>

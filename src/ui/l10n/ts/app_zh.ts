@@ -817,5 +817,119 @@
         <source>Unsupport file: %1</source>
         <translation>不支持的文件：%1</translation>
     </message>
+    <message id="sync">
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message id="backupTip">
+        <source>The exported data can be encrypted with password. 
+Please keep it safe.</source>
+        <translation>导出的数据可以用密码加密。
+请妥善保管。</translation>
+    </message>
+    <message id="icloud">
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+    <message id="webdavTitle">
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message id="webdav">
+        <source>Webdav</source>
+        <translation>Webdav</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message id="backup">
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message id="clipboard">
+        <source>Clipboard</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message id="autoBackupConflict">
+        <source>Only one automatic backup can be turned on at the same time.</source>
+        <translation>同一时间只能开启一种自动备份。</translation>
+    </message>
+    <message id="webdavSettingEmpty">
+        <source>WebDav setting is empty</source>
+        <translation>WebDAV 设置为空</translation>
+    </message>
+    <message id="url">
+        <source>URL</source>
+        <translation>网址</translation>
+    </message>
+    <message id="webdavUrlHint">
+        <source>https://dav.example.com/folder/</source>
+        <translation>https://dav.example.com/folder/</translation>
+    </message>
+    <message id="dirEmpty">
+        <source>Make sure the folder is empty.</source>
+        <translation>请确认文件夹为空。</translation>
+    </message>
+    <message id="backupPassword">
+        <source>Backup password</source>
+        <translation>备份密码</translation>
+    </message>
+    <message id="backupPasswordTip">
+        <source>Set a password to encrypt backup files. Leave empty to disable encryption.</source>
+        <translation>设置用于加密备份文件的密码。留空则不加密。</translation>
+    </message>
+    <message id="backupPasswordSet">
+        <source>Backup password set</source>
+        <translation>已设置备份密码</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message id="backupEncrypted">
+        <source>Backup is encrypted</source>
+        <translation>备份已加密</translation>
+    </message>
+    <message id="syncInClear">
+        <source>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</source>
+        <translation>尚未设置备份密码。自动同步会以未加密的形式上传服务器密码和私钥。要先设置备份密码吗？</translation>
+    </message>
+    <message id="setPassword">
+        <source>Set password</source>
+        <translation>设置密码</translation>
+    </message>
+    <message id="uploadUnencrypted">
+        <source>Upload unencrypted</source>
+        <translation>不加密上传</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message id="importReplaces">
+        <source>These will be replaced: %1</source>
+        <translation>以下内容将被替换：%1</translation>
+    </message>
+    <message id="secureStoreRefused">
+        <source>The secure store did not keep the password.</source>
+        <translation>安全存储未能保存密码。</translation>
+    </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>上传未加密：尚未设置备份密码。</translation>
+    </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>请求头</translation>
+    </message>
 </context>
 </TS>

@@ -817,5 +817,119 @@
         <source>Unsupport file: %1</source>
         <translation>不支援的檔案：%1</translation>
     </message>
+    <message id="sync">
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message id="backupTip">
+        <source>The exported data can be encrypted with password. 
+Please keep it safe.</source>
+        <translation>匯出的資料可以用密碼加密。
+請妥善保管。</translation>
+    </message>
+    <message id="icloud">
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+    <message id="webdavTitle">
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message id="webdav">
+        <source>Webdav</source>
+        <translation>Webdav</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message id="backup">
+        <source>Backup</source>
+        <translation>備份</translation>
+    </message>
+    <message id="clipboard">
+        <source>Clipboard</source>
+        <translation>剪貼簿</translation>
+    </message>
+    <message id="autoBackupConflict">
+        <source>Only one automatic backup can be turned on at the same time.</source>
+        <translation>同一時間只能開啟一種自動備份。</translation>
+    </message>
+    <message id="webdavSettingEmpty">
+        <source>WebDav setting is empty</source>
+        <translation>WebDAV 設定為空</translation>
+    </message>
+    <message id="url">
+        <source>URL</source>
+        <translation>網址</translation>
+    </message>
+    <message id="webdavUrlHint">
+        <source>https://dav.example.com/folder/</source>
+        <translation>https://dav.example.com/folder/</translation>
+    </message>
+    <message id="dirEmpty">
+        <source>Make sure the folder is empty.</source>
+        <translation>請確認資料夾為空。</translation>
+    </message>
+    <message id="backupPassword">
+        <source>Backup password</source>
+        <translation>備份密碼</translation>
+    </message>
+    <message id="backupPasswordTip">
+        <source>Set a password to encrypt backup files. Leave empty to disable encryption.</source>
+        <translation>設定用於加密備份檔案的密碼。留空則不加密。</translation>
+    </message>
+    <message id="backupPasswordSet">
+        <source>Backup password set</source>
+        <translation>已設定備份密碼</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message id="backupEncrypted">
+        <source>Backup is encrypted</source>
+        <translation>備份已加密</translation>
+    </message>
+    <message id="syncInClear">
+        <source>No backup password is set. Automatic sync would upload your server passwords and private keys unencrypted. Set a backup password first?</source>
+        <translation>尚未設定備份密碼。自動同步會以未加密的形式上傳伺服器密碼和私鑰。要先設定備份密碼嗎？</translation>
+    </message>
+    <message id="setPassword">
+        <source>Set password</source>
+        <translation>設定密碼</translation>
+    </message>
+    <message id="uploadUnencrypted">
+        <source>Upload unencrypted</source>
+        <translation>不加密上傳</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message id="importReplaces">
+        <source>These will be replaced: %1</source>
+        <translation>以下內容將被取代：%1</translation>
+    </message>
+    <message id="secureStoreRefused">
+        <source>The secure store did not keep the password.</source>
+        <translation>安全儲存區未能保存密碼。</translation>
+    </message>
+    <message id="syncUnencrypted">
+        <source>Uploaded unencrypted: no backup password is set.</source>
+        <translation>上傳未加密：尚未設定備份密碼。</translation>
+    </message>
+    <message id="network">
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+    <message id="headers">
+        <source>Headers</source>
+        <translation>標頭</translation>
+    </message>
 </context>
 </TS>

@@ -83,6 +83,29 @@ AppPage {
                             onClicked: Shell.router.push("/debug", true)
                         }
                     }
+                    Pane {
+                        Layout.fillWidth: true
+                        padding: 0
+                        background: Rectangle { radius: 16; color: Shell.theme.cardColor }
+                        ItemDelegate {
+                            objectName: "backupEntry"
+                            width: parent.width
+                            Accessible.name: qsTrId("backup")
+                            height: 56
+                            leftPadding: 16
+                            contentItem: RowLayout {
+                                spacing: 16
+                                Icon { name: "cloud"; color: Shell.theme.onSurfaceVariant }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: qsTrId("backup")
+                                    color: Shell.theme.onSurface
+                                    font.pixelSize: 16
+                                }
+                            }
+                            onClicked: Shell.router.push("/backup", true)
+                        }
+                    }
                 }
             }
 
