@@ -313,8 +313,8 @@ void TerminalSession::startTyping() {
 }
 
 namespace {
-// A turn of feeding takes at most this long (half a 60 Hz frame), in slices.
-constexpr qint64 feedBudgetNs = 8'000'000;
+// A turn of feeding takes at most this long (a quarter of a 60 Hz frame), in slices.
+constexpr qint64 feedBudgetNs = 4'000'000;
 constexpr qsizetype feedSlice = 32 * 1024;
 // Unfed output at which the connection stops reading, and where it resumes.
 constexpr qsizetype pauseAt = 1024 * 1024;
