@@ -36,7 +36,8 @@ TEST(RouteTableTest, EveryScreenHasItsPath) {
                            "/kv_editor",
                            "/barcode_scan",
                            "/local_auth",
-                           "/debug"};
+                           "/debug",
+                           "/backup"};
     EXPECT_EQ(routeTable().size(), std::size(paths));
     for (const char* path : paths)
         EXPECT_NE(findRoute(QString::fromLatin1(path)), nullptr) << path;
