@@ -9,6 +9,7 @@
 #include "core/setting/setting_store.h"
 #include "core/store/stores.h"
 #include "foundation/debug/debug_provider.h"
+#include "screenshot_checks.h"
 #include "server_list_scene.h"
 #include "ui/platform/bio_auth.h"
 #include "ui/platform/home_services.h"
@@ -41,6 +42,10 @@
 Q_IMPORT_QML_PLUGIN(CorvanePlugin)
 
 namespace {
+
+using corvane::test::findBoxes;
+using corvane::test::findItem;
+using corvane::test::looksRendered;
 
 using namespace corvane::ui;
 
@@ -120,63 +125,6 @@ void addSampleSnippets(ServerEditFixture& fixture) {
     fixture.addSnippet(
         R"({"name":"Restart app","script":"sudo systemctl restart app${enter}${sleep:2})"
         R"(systemctl status app --no-pager${enter}","tags":["web"],"note":null,"autoRunOn":null})");
-}
-
-// Enough different colours that something was drawn besides the background.
-bool looksRendered(const QImage& image, QString* why) {
-    if (image.isNull() || image.width() < 10) {
-        *why = "no image";
-        return false;
-    }
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(line[x]);
-    }
-    if (colours.size() < 20) {
-        *why = QStringLiteral("only %1 colours").arg(colours.size());
-        return false;
-    }
-    return true;
-}
-
-// Lays the text out the way the scene graph does, font fallback included; a
-// glyph index of 0 is the font's "missing" box.
-bool drawsAsBoxes(const QString& text, const QFont& font) {
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(line, font);
-        layout.beginLayout();
-        while (layout.createLine().isValid()) {
-        }
-        layout.endLayout();
-        for (const QGlyphRun& run : layout.glyphRuns()) {
-            const QList<quint32> glyphs = run.glyphIndexes();
-            if (std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end()) return true;
-        }
-    }
-    return false;
-}
-
-// The visible texts under item that some character of has no glyph.
-void findBoxes(const QQuickItem* item, int depth, QStringList& out) {
-    // The scenes are a few dozen levels deep.
-    if (depth > 80 || !item->isVisible() || item->opacity() <= 0) return;
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
-        item->inherits("QQuickTextEdit")) {
-        const QString text = item->property("text").toString();
-        if (!text.isEmpty() && drawsAsBoxes(text, item->property("font").value<QFont>())) out << text;
-    }
-    for (const QQuickItem* child : item->childItems())
-        findBoxes(child, depth + 1, out);
-}
-
-QQuickItem* findItem(QQuickItem* item, const QString& objectName, int depth) {
-    if (depth > 80) return nullptr;
-    if (item->objectName() == objectName) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, objectName, depth + 1)) return found;
-    return nullptr;
 }
 
 bool takeShot(const Shot& shot, const QString& dir) {

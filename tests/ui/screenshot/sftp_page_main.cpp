@@ -9,6 +9,7 @@
 #include "core/server/gen_client.h"
 #include "fixtures/sshd_fixture.h"
 #include "foundation/debug/debug_provider.h"
+#include "screenshot_checks.h"
 #include "ssh/ssh_client.h"
 #include "ui/platform/bio_auth.h"
 #include "ui/platform/home_services.h"
@@ -37,6 +38,10 @@ Q_IMPORT_QML_PLUGIN(CorvanePlugin)
 
 namespace {
 
+using corvane::test::findBoxes;
+using corvane::test::findItem;
+using corvane::test::looksRendered;
+
 using namespace corvane;
 using namespace corvane::ui;
 
@@ -46,24 +51,6 @@ public:
     void release() override {}
     bool held() const override { return false; }
 };
-
-QQuickItem* findItem(QQuickItem* item, const QString& objectName, int depth = 0) {
-    if (depth > 80) return nullptr;
-    if (item->objectName() == objectName) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, objectName, depth + 1)) return found;
-    return nullptr;
-}
-
-bool looksRendered(const QImage& image) {
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(line[x]);
-    }
-    return colours.size() >= 20;
-}
 
 // The rows' names as the list shows them, top to bottom.
 QStringList shownNames(QQuickItem* list) {
@@ -160,6 +147,10 @@ bool run(const Scene& scene, const QString& dir, const QString& folder, const QS
     // The fade-in and dialog transitions settle.
     QTest::qWait(900);
     const QImage image = window->grabWindow();
+    QStringList boxes;
+    findBoxes(window->contentItem(), 0, boxes);
+    for (const QString& text : boxes)
+        problems << "draws as boxes: " + text;
     ok = ok && problems.isEmpty() && looksRendered(image);
     const QString file = dir + "/" + scene.name + ".png";
     image.save(file);
