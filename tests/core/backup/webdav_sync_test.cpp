@@ -61,8 +61,20 @@ protected:
     void SetUp() override { test::qtApp(); }
 };
 
-TEST_F(WebdavTest, FolderIsMadeAndFilesGoUpInOneStep) {
-    test::ApacheDavFixture dav;
+// The same client against both servers the tests run: they answer with
+// other status codes (201 or 204 for PUT, 405 for an existing folder, ...).
+class WebdavServerTest : public WebdavTest, public ::testing::WithParamInterface<bool> {
+protected:
+    test::ApacheDavFixture::Options server(test::ApacheDavFixture::Options o = {}) const {
+        o.nginx = GetParam();
+        return o;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Servers, WebdavServerTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "nginx" : "apache"; });
+
+TEST_P(WebdavServerTest, FolderIsMadeAndFilesGoUpInOneStep) {
+    test::ApacheDavFixture dav(server());
     Webdav client(configOf(dav));
     EXPECT_EQ(client.exists("corvane_bak.json"), RemoteStorage::Presence::absent);
     client.upload("corvane_bak.json", "first");
@@ -91,8 +103,8 @@ TEST_F(WebdavTest, FolderIsMadeAndFilesGoUpInOneStep) {
     }
 }
 
-TEST_F(WebdavTest, ServerRefusingMoveGetsAPlainPut) {
-    test::ApacheDavFixture dav({.refuseMove = true});
+TEST_P(WebdavServerTest, ServerRefusingMoveGetsAPlainPut) {
+    test::ApacheDavFixture dav(server({.refuseMove = true}));
     Webdav client(configOf(dav));
     client.upload("corvane_bak.json", "content");
     EXPECT_EQ(remoteFile(dav, "corvane_bak.json"), "content");
@@ -126,10 +138,10 @@ std::vector<std::string> snippetNames() {
     return names;
 }
 
-class TwoDeviceSyncTest : public WebdavTest {
+class TwoDeviceSyncTest : public WebdavTest, public ::testing::WithParamInterface<bool> {
 protected:
     void TearDown() override { Paths::resetForTest(); }
-    test::ApacheDavFixture dav;
+    test::ApacheDavFixture dav{{.nginx = GetParam()}};
     Device a, b;
 
     SyncOutcome sync() {
@@ -138,7 +150,7 @@ protected:
     }
 };
 
-TEST_F(TwoDeviceSyncTest, ChangesOnBothSidesMeetAndNewerWins) {
+TEST_P(TwoDeviceSyncTest, ChangesOnBothSidesMeetAndNewerWins) {
     a.open();
     ASSERT_TRUE(Stores::setting().backupasswd.write("shared secret"));
     ASSERT_TRUE(Stores::snippet().put(Snippet{"from-a", "ls", {}, {}, {}}));
@@ -173,7 +185,7 @@ TEST_F(TwoDeviceSyncTest, ChangesOnBothSidesMeetAndNewerWins) {
     EXPECT_TRUE(Cryptor::isEncrypted(remoteFile(dav, "corvane_bak.json"))) << "the upload is the envelope";
 }
 
-TEST_F(TwoDeviceSyncTest, AnotherPasswordStopsTheRunAndLeavesTheRemoteFile) {
+TEST_P(TwoDeviceSyncTest, AnotherPasswordStopsTheRunAndLeavesTheRemoteFile) {
     a.open();
     ASSERT_TRUE(Stores::setting().backupasswd.write("password one"));
     ASSERT_TRUE(sync().ok);
@@ -201,7 +213,7 @@ TEST_F(TwoDeviceSyncTest, AnotherPasswordStopsTheRunAndLeavesTheRemoteFile) {
 
 // The service's own thread drives the network client through its own event
 // loop; a change requested later goes up in a second run.
-TEST_F(TwoDeviceSyncTest, ServiceSyncsOnItsOwnThread) {
+TEST_P(TwoDeviceSyncTest, ServiceSyncsOnItsOwnThread) {
     a.open();
     SyncService service([this] { return std::make_unique<Webdav>(configOf(dav)); });
     const SyncOutcome first = service.syncNow();
@@ -216,6 +228,9 @@ TEST_F(TwoDeviceSyncTest, ServiceSyncsOnItsOwnThread) {
     EXPECT_TRUE(BakSyncer::uploadsInClear());
     a.close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, TwoDeviceSyncTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "nginx" : "apache"; });
 
 // A store whose existence check waits for the test, to hold a run open.
 class GatedStorage : public RemoteStorage {
