@@ -144,10 +144,14 @@ TEST_F(ExecTest, PausedOutputHoldsTheServerBackAndLosesNothing) {
     // 8 MB of numbered lines, then a marker computed by the shell.
     shell->write("stty -echo; seq -w 1 1000000; echo $((40+2))-end; exit\n");
     ASSERT_TRUE(corvane::test::waitUntil([&] { return paused; }, 30000));
-    // What was already on its way arrives; then nothing, for longer than
-    // the keep-alive would allow a silent server.
-    corvane::test::waitUntil([] { return false; }, 300);
-    const qsizetype held = out->size();
+    // What was already on its way arrives (on a loaded machine the pause
+    // may take a moment to reach the connection's thread); then nothing,
+    // for longer than the keep-alive would allow a silent server.
+    qsizetype held = -1;
+    for (int i = 0; i < 20 && held != out->size(); ++i) {
+        held = out->size();
+        corvane::test::waitUntil([] { return false; }, 300);
+    }
     corvane::test::waitUntil([] { return false; }, 1200);
     EXPECT_EQ(out->size(), held) << "output went on while paused";
     EXPECT_LT(held, 8000000);
