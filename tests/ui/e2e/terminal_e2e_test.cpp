@@ -108,13 +108,18 @@ TEST_F(TerminalE2eTest, TypeIntoARealShellRunAFullScreenProgramAndCloseTheTab) {
     ASSERT_TRUE(screenHas(std::to_string(term.rows()) + " " + std::to_string(term.cols()))) << screen();
 
     // Colours and a wide character, then a full-screen program on the
-    // alternate screen, left with q.
+    // alternate screen, left with :q!.
     type(QStringLiteral("printf '\\033[1;32mgreen\\033[0m \\033[7minverse\\033[0m 漢字 %s\\n' done"));
     ASSERT_TRUE(screenHas("green inverse 漢字 done")) << screen();
     grab("terminal_e2e_shell.png");
-    type(QStringLiteral("printf 'line %s\\n' $(seq 1 300) | less"));
-    ASSERT_TRUE(QuickDriver::waitFor([&] { return term.altScreen(); }, 10000)) << screen();
-    QTest::keyClick(window, Qt::Key_Q);
+    type(QStringLiteral("busybox vi /etc/passwd"));
+    ASSERT_TRUE(QuickDriver::waitFor(
+        [&] {
+            return term.altScreen() && term.text({0, 0}, {1, 0}).rfind("root:", 0) == 0;
+        },
+        10000))
+        << screen();
+    type(QStringLiteral(":q!"));
     ASSERT_TRUE(QuickDriver::waitFor([&] { return !term.altScreen(); }, 10000)) << screen();
 
     // Ctrl+C from the keyboard stops a running command.
