@@ -204,7 +204,12 @@ TEST_F(ManualSyncTest, AnotherInstallationsChangeReachesTheLiveProvider) {
         SyncRequester::shared()->requestSync();
         QElapsedTimer waited;
         waited.start();
-        while (!reloadedOnUiThread && waited.elapsed() < 20000) {
+        // The lists reload right after the merge, while the run goes on to
+        // upload: wait for both.
+        const auto done = [&] {
+            return reloadedOnUiThread && sync.service().lastOutcome().has_value() && !sync.service().busy();
+        };
+        while (!done() && waited.elapsed() < 20000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             QThread::msleep(10);
         }
