@@ -25,6 +25,7 @@
 #include "core/sync/sync_requester.h"
 #include "foundation/logger/logger.h"
 #include "foundation/model/provider.h"
+#include "foundation/utils/when_done.h"
 #include "ui/dialog/dialog_service.h"
 #include "ui/shell/shell.h"
 
@@ -56,16 +57,13 @@ template <class T> T askOnUi(QObject* context, std::function<QFuture<T>()> ask, 
     const bool posted = QMetaObject::invokeMethod(
         context,
         [context, ask, promise, fallback] {
-            ask()
-                .then(context,
-                      [promise](T value) {
-                          promise->addResult(std::move(value));
-                          promise->finish();
-                      })
-                .onFailed(context, [promise, fallback] {
-                    promise->addResult(fallback);
-                    promise->finish();
-                });
+            // whenDone, not QFuture::then: a context that goes away first
+            // drops the promise, which then finishes without a result and
+            // the worker takes the fallback instead of waiting for ever.
+            whenDone(ask(), context, [promise, fallback](QFuture<T> done, std::exception_ptr error) {
+                promise->addResult(error ? fallback : done.result());
+                promise->finish();
+            });
         },
         Qt::QueuedConnection);
     if (!posted) return fallback;
