@@ -218,19 +218,16 @@ enum class ThreadKind { ui, sshEvents, other };
 
 std::map<pid_t, std::pair<ThreadKind, double>> ownThreadTimes() {
     std::map<pid_t, std::pair<ThreadKind, double>> out;
-    const double tick = static_cast<double>(::sysconf(_SC_CLK_TCK));
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
         const pid_t tid = static_cast<pid_t>(std::stol(entry.path().filename().string()));
         std::string comm = readProcFile((entry.path() / "comm").string());
         if (!comm.empty() && comm.back() == '\n') comm.pop_back();
-        const std::string stat = readProcFile((entry.path() / "stat").string());
-        const auto close = stat.rfind(')');
-        if (close == std::string::npos) continue;
-        std::istringstream rest(stat.substr(close + 2));
-        std::string field;
-        double cpu = 0;
-        for (int i = 3; i <= 15 && rest >> field; ++i)
-            if (i >= 14) cpu += std::stod(field) / tick;
+        // The first field of schedstat is the thread's time on a CPU in
+        // nanoseconds: exact, where stat's clock ticks (10 ms) spread over
+        // a run's refreshes made the split move in steps of tens of µs.
+        const std::string sched = readProcFile((entry.path() / "schedstat").string());
+        if (sched.empty()) continue;
+        const double cpu = std::strtod(sched.c_str(), nullptr) / 1e9;
         const ThreadKind kind = tid == ::getpid()      ? ThreadKind::ui
                                 : comm == "ssh-events" ? ThreadKind::sshEvents
                                                        : ThreadKind::other;
@@ -604,8 +601,7 @@ void BM_Monitor(benchmark::State& state) {
         // Where the CPU per refresh goes: the UI thread, the SSH event
         // threads, and the rest (mostly the parsing workers), counted as the
         // remainder: a worker that ended inside the measured time took its
-        // CPU with it. The /proc file's clock ticks make these coarser than
-        // the total.
+        // CPU with it.
         {
             auto byKind = threadCpuBetween(threadsStart, threadsEnd);
             const double perRefresh = ticks.finished ? 1e6 / static_cast<double>(ticks.finished) : 0;

@@ -157,6 +157,18 @@ Item {
             compare(findChild(ring, "percentText").text, data.label)
             tryVerify(() => Math.abs(ring.drawn - data.shown) < 1e-6, 3000)
         }
+
+        // On a 60 px ring one percent moves the arc's end by almost 2 px:
+        // that sweeps; a tenth of a percent is drawn at once.
+        function test_ringSweepsOnlyVisibleChanges() {
+            const ring = createTemporaryObject(ringComponent, root, { percent: 40 })
+            compare(ring.drawn, 40)
+            ring.percent = 40.1
+            compare(ring.drawn, 40.1)
+            ring.percent = 60
+            verify(ring.drawn < 50, "a visible change sweeps instead of jumping")
+            tryVerify(() => Math.abs(ring.drawn - 60) < 1e-6, 3000)
+        }
     }
 
     Component {

@@ -10,8 +10,29 @@ Item {
     property real textScale: 1.0
     readonly property real shown: isNaN(percent) ? 0.01 : Math.min(99.9, Math.max(0.01, percent))
     readonly property string label: shown.toFixed(1) + "%"
-    property real drawn: shown
-    Behavior on drawn { NumberAnimation { duration: 777; easing.type: Easing.OutCubic } }
+    // The arc's value: it sweeps to a new value over 777 ms. A change that
+    // moves the arc's end by less than a pixel is drawn at once: with every
+    // server refreshing every few seconds many figures move that little,
+    // and each sweep redraws its ring on every frame for the whole 777 ms.
+    property real drawn: 0.01
+    Component.onCompleted: drawn = shown
+    onShownChanged: {
+        if (Math.abs(shown - drawn) / 100 * Math.PI * side < 1) {
+            sweep.stop()
+            drawn = shown
+            return
+        }
+        sweep.from = drawn
+        sweep.to = shown
+        sweep.restart()
+    }
+    NumberAnimation {
+        id: sweep
+        target: root
+        property: "drawn"
+        duration: 777
+        easing.type: Easing.OutCubic
+    }
 
     implicitWidth: 56
     implicitHeight: 56
@@ -23,6 +44,9 @@ Item {
 
     Shape {
         anchors.centerIn: parent
+        // The stroke's triangles are made on a worker thread: a sweep changes
+        // the arc on every frame.
+        asynchronous: true
         width: root.side
         height: root.side
         antialiasing: true
