@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFuture>
 #include <QObject>
 
@@ -11,8 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/container/container_parse.h"
+#include "core/container/container_records.h"
 #include "core/container/container_type.h"
-#include "foundation/model/err.h"
 
 namespace corvane::ssh {
 class SSHClient;
@@ -28,72 +30,6 @@ namespace corvane {
 
 class ContainerStore;
 class SettingStore;
-
-// The parts of the combined run, in the order they are printed.
-enum class ContainerCmdType { version, ps, stats, images };
-
-enum class ContainerErrType {
-    unknown,
-    notInstalled,
-    invalidVersion,
-    parsePs,
-    parseImages,
-    parseStats,
-    segmentsNotMatch
-};
-
-std::string_view containerErrTypeName(ContainerErrType type);
-
-// Printed as "ContainerErr<NotInstalled>: null" ("null" when there is no
-// message).
-class ContainerErr : public Err<ContainerErrType> {
-public:
-    explicit ContainerErr(ContainerErrType type, std::optional<std::string> message = std::nullopt);
-
-    // The message as given (message() reads "null" when there is none).
-    const std::optional<std::string>& detail() const { return detail_; }
-
-    bool operator==(const ContainerErr& other) const {
-        return type() == other.type() && detail_ == other.detail_;
-    }
-
-private:
-    std::optional<std::string> detail_;
-};
-
-// One container. `kind` tells which engine listed it: Docker gives a status
-// text, Podman the running flag and times.
-struct ContainerPs {
-    ContainerType kind = ContainerType::docker;
-    std::optional<std::string> id;
-    std::optional<std::string> name;
-    std::optional<std::string> image;
-    std::optional<std::string> state; // Docker's status text, e.g. "Up 3 hours"; none from Podman
-    bool running = false;
-    std::vector<std::string> command;      // Podman
-    std::optional<std::int64_t> created;   // Podman, seconds since the epoch
-    std::optional<std::int64_t> startedAt; // Podman, seconds since the epoch
-    // Resource usage as display texts; none until stats were read.
-    std::optional<std::string> cpu;
-    std::optional<std::string> mem;
-    std::optional<std::string> net;
-    std::optional<std::string> disk;
-
-    bool operator==(const ContainerPs&) const = default;
-};
-
-// One image.
-struct ContainerImg {
-    ContainerType kind = ContainerType::docker;
-    std::optional<std::string> repository;
-    std::optional<std::string> tag;
-    std::string id;
-    std::optional<std::string> size;       // display text ("1.2 MB" or Docker's own text)
-    std::optional<std::string> containers; // how many containers use it, as text
-    std::optional<std::string> created;    // Docker's text, or Podman's seconds as text
-
-    bool operator==(const ContainerImg&) const = default;
-};
 
 // One provider per open container screen; lives on the UI thread. Every
 // operation returns at once; `changed` is emitted whenever any state below
@@ -112,6 +48,8 @@ public:
         // Off: the first refresh waits for a call (tests, a screen that
         // connects first).
         bool refreshAtStart = true;
+        // Words in the Podman usage texts ("Avg:", "Read", "Write").
+        ContainerX::StatsLabels statsLabels;
     };
 
     // `client` is the server entry's live connection; without one every
@@ -187,6 +125,10 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // Turns the combined run's output into the state (or an error).
+    void read(ContainerType type, bool includeStats, const QByteArray& out, const QByteArray& err,
+              std::optional<int> exitCode);
+
     struct Impl;
     std::unique_ptr<Impl> d_;
     std::shared_ptr<ssh::SSHClient> client_;
