@@ -73,6 +73,7 @@ void ContainerPageModel::setArgs(const QVariant& args) {
             if (!asker_ && shell) asker_ = std::make_shared<DialogPasswordAsker>(shell->dialogs());
             ContainerProvider::Deps deps;
             deps.asker = asker_;
+            deps.statsLabels = {s(qtTrId("pingAvg")), s(qtTrId("read")), s(qtTrId("write"))};
             source_ = std::make_unique<ProviderContainerSource>(node->value().client, s(id), std::move(deps));
         } else if (!id.isEmpty()) {
             log::Logger::app().warning("Containers of an unknown server: " + s(id));

@@ -6,6 +6,7 @@
 // expected ones or a picture comes out empty.
 
 #include "../container_stand_in.h"
+#include "core/container/container_parse.h"
 #include "fixtures/registry_stores.h"
 #include "foundation/debug/debug_provider.h"
 #include "screenshot_checks.h"
@@ -17,6 +18,7 @@
 #include "ui/shell/shell.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -75,6 +77,21 @@ void dockerHost(ContainerStandIn& s) {
         dockerImg("postgres", "16", "sha256:d2a0b5b3c6f1", "432MB"),
         dockerImg("ghcr.io/home-assistant/home-assistant", "stable", "sha256:9c1e5f0d7a22", "1.87GB"),
     };
+}
+
+QByteArray corpus(const char* name) {
+    QFile f(QStringLiteral(CORVANE_CONTAINER_CORPUS_DIR "/podman-4.3.1/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What Podman 4.3.1 printed for two containers of a local image, read by
+// the provider's own parsers.
+void podmanHost(ContainerStandIn& s) {
+    s.kind = ContainerType::podman;
+    s.ver = ContainerX::parseVersion(corpus("version.txt").toStdString());
+    s.ps = ContainerX::parsePs(ContainerType::podman, corpus("ps.txt").toStdString());
+    ContainerX::applyStats(corpus("stats.txt").toStdString(), *s.ps);
+    s.imgs = ContainerX::parseImages(ContainerType::podman, corpus("images.txt").toStdString());
 }
 
 struct Scene {
@@ -201,6 +218,7 @@ int main(int argc, char** argv) {
         {"container_list_desktop_light_1400", 1400, 900, 1, dockerHost, "cards"},
         {"container_menu_phone_light_390", 390, 844, 1, dockerHost, "cards", "menu"},
         {"container_run_preview_desktop_dark_1400", 1400, 900, 2, dockerHost, "cards", "run"},
+        {"container_podman_phone_dark_390", 390, 844, 2, podmanHost, "cards"},
         {"container_running_phone_dark_390", 390, 844, 2, pulling, "cards"},
         {"container_error_phone_light_390", 390, 844, 1, notInstalled, "error"},
         {"container_error_desktop_dark_1400", 1400, 900, 2, notInstalled, "error"},

@@ -1041,5 +1041,9 @@ Mögliche Gründe:
         <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
         <translation>Die Ausgabe der Engine konnte nicht gelesen werden. Das Diagnoseprotokoll enthält die vollständige Ausgabe.</translation>
     </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Mittel:</translation>
+    </message>
 </context>
 </TS>

@@ -1041,5 +1041,9 @@ This could be because:
         <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
         <translation>The engine's output could not be read. The diagnostics log holds the whole output.</translation>
     </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Avg:</translation>
+    </message>
 </context>
 </TS>

@@ -1041,5 +1041,9 @@ Puede deberse a que:
         <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
         <translation>No se pudo leer la salida del motor. El registro de diagnóstico contiene la salida completa.</translation>
     </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Prom.:</translation>
+    </message>
 </context>
 </TS>

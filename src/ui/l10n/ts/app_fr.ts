@@ -1041,5 +1041,9 @@ Causes possibles :
         <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
         <translation>La sortie du moteur n'a pas pu être lue. Le journal de diagnostic contient la sortie complète.</translation>
     </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Moy. :</translation>
+    </message>
 </context>
 </TS>

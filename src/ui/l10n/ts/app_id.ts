@@ -1041,5 +1041,9 @@ Kemungkinan penyebabnya:
         <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
         <translation>Keluaran engine tidak dapat dibaca. Log diagnostik berisi keluaran lengkapnya.</translation>
     </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Rata-rata:</translation>
+    </message>
 </context>
 </TS>

@@ -1041,5 +1041,9 @@ This could be because:
         <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
         <translation>エンジンの出力を読み取れませんでした。診断ログに出力全体が記録されています。</translation>
     </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>平均:</translation>
+    </message>
 </context>
 </TS>

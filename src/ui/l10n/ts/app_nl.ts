@@ -1041,5 +1041,9 @@ Mogelijke oorzaken:
         <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
         <translation>De uitvoer van de engine kon niet worden gelezen. Het diagnoselogboek bevat de volledige uitvoer.</translation>
     </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Gem.:</translation>
+    </message>
 </context>
 </TS>

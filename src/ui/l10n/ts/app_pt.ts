@@ -1041,5 +1041,9 @@ Isto pode acontecer porque:
         <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
         <translation>Não foi possível ler a saída do motor. O registo de diagnóstico contém a saída completa.</translation>
     </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Média:</translation>
+    </message>
 </context>
 </TS>

@@ -1041,5 +1041,9 @@ This could be because:
         <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
         <translation>Не удалось прочитать вывод движка. Полный вывод есть в журнале диагностики.</translation>
     </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Сред.:</translation>
+    </message>
 </context>
 </TS>

@@ -1041,5 +1041,9 @@ Olası nedenler:
         <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
         <translation>Motorun çıktısı okunamadı. Tanılama günlüğü çıktının tamamını içerir.</translation>
     </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Ort.:</translation>
+    </message>
 </context>
 </TS>

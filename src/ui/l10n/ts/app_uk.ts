@@ -1041,5 +1041,9 @@ This could be because:
         <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
         <translation>Не вдалося прочитати вивід рушія. Повний вивід є в журналі діагностики.</translation>
     </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Серед.:</translation>
+    </message>
 </context>
 </TS>

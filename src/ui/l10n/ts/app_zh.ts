@@ -1041,5 +1041,9 @@ This could be because:
         <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
         <translation>无法读取引擎的输出。诊断日志中有完整输出。</translation>
     </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>平均:</translation>
+    </message>
 </context>
 </TS>

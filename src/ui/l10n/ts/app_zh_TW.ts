@@ -1041,5 +1041,9 @@ This could be because:
         <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
         <translation>無法讀取引擎的輸出。診斷記錄中有完整輸出。</translation>
     </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>平均:</translation>
+    </message>
 </context>
 </TS>
