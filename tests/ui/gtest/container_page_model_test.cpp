@@ -91,7 +91,9 @@ TEST_P(ContainerBodyTest, BodyAndCardsFollowTheProviderState) {
         if (c.commandRunning) s.log = "Pulling from library/nginx\n";
     });
     EXPECT_EQ(page.model->body(), c.body);
-    if (c.body == "cards") EXPECT_EQ(page.model->cards(), c.cards);
+    if (c.body == "cards") {
+        EXPECT_EQ(page.model->cards(), c.cards);
+    }
 }
 
 const QStringList tail = {"prune", "settings"};
