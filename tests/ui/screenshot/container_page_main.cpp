@@ -7,6 +7,7 @@
 
 #include "../container_stand_in.h"
 #include "core/container/container_parse.h"
+#include "core/setting/setting_store.h"
 #include "fixtures/registry_stores.h"
 #include "foundation/debug/debug_provider.h"
 #include "screenshot_checks.h"

@@ -74,37 +74,44 @@ ColumnLayout {
         wrapMode: Text.Wrap
         Accessible.name: text
     }
-    GridLayout {
+    // Two rows of two figures, each half the row wide.
+    Column {
         Layout.fillWidth: true
         Layout.topMargin: 2
         visible: root.hasStats
-        columns: 2
-        columnSpacing: 8
-        rowSpacing: 2
+        spacing: 2
         Repeater {
-            model: [{ icon: "memory", text: root.cpu, what: "CPU" },
-                    { icon: "sd_card", text: root.mem, what: qsTrId("mem") },
-                    { icon: "swapVert", text: root.net, what: qsTrId("net") },
-                    { icon: "storage", text: root.disk, what: qsTrId("disk") }]
-            delegate: RowLayout {
+            model: [[{ icon: "memory", text: root.cpu, what: "CPU" }, { icon: "sd_card", text: root.mem, what: qsTrId("mem") }],
+                    [{ icon: "swapVert", text: root.net, what: qsTrId("net") }, { icon: "storage", text: root.disk, what: qsTrId("disk") }]]
+            delegate: Row {
+                id: figureRow
                 required property var modelData
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                spacing: 4
-                Icon {
-                    implicitWidth: 13
-                    implicitHeight: 13
-                    name: parent.modelData.icon
-                    color: Shell.theme.onSurfaceVariant
-                }
-                Label {
-                    Layout.fillWidth: true
-                    text: parent.modelData.text
-                    textFormat: Text.PlainText
-                    font.pixelSize: 11
-                    color: Shell.theme.onSurfaceVariant
-                    elide: Text.ElideRight
-                    Accessible.name: parent.modelData.what + ": " + text
+                width: parent.width
+                spacing: 8
+                Repeater {
+                    model: figureRow.modelData
+                    delegate: Row {
+                        id: figure
+                        required property var modelData
+                        width: (figureRow.width - figureRow.spacing) / 2
+                        spacing: 4
+                        Icon {
+                            width: 13
+                            height: 13
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: figure.modelData.icon
+                            color: Shell.theme.onSurfaceVariant
+                        }
+                        Label {
+                            width: figure.width - 17
+                            text: figure.modelData.text
+                            textFormat: Text.PlainText
+                            font.pixelSize: 11
+                            color: Shell.theme.onSurfaceVariant
+                            elide: Text.ElideRight
+                            Accessible.name: figure.modelData.what + ": " + text
+                        }
+                    }
                 }
             }
         }
