@@ -199,8 +199,12 @@ TEST_F(ContainerProviderTest, HostileHostAndIdsStayWords) {
     ASSERT_TRUE(err.has_value());
     EXPECT_NE(err->message().find("failed to start containers: web; touch " + marker), std::string::npos)
         << err->message();
-    auto err2 = awaitFuture(p->removeImage("$(touch " + marker + ")"));
-    ASSERT_TRUE(err2.has_value());
+    // rmi -f is quiet about a missing image; the engine got the name as it was.
+    awaitFuture(p->removeImage("$(touch " + marker + ")"));
+    const auto requests = engine->requests();
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const std::string& r) {
+        return r.starts_with("DELETE /images/") && r.find("touch") != std::string::npos;
+    }));
     waitUntil([&] { return !p->isBusy(); });
     EXPECT_FALSE(inHome(user, marker));
 }
