@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "status/bounded_json.h"
@@ -88,12 +89,13 @@ std::optional<std::int64_t> integer(const json& o, const char* key) {
     return std::nullopt;
 }
 
-// A text, or the first text of an array ("Names" is either).
-std::optional<std::string> textOrFirst(const json& o, const char* key) {
+// A text, or the text at `index` of an array ("Names" is either).
+std::optional<std::string> textOrAt(const json& o, const char* key, std::size_t index = 0) {
     auto it = o.find(key);
     if (it == o.end()) return std::nullopt;
     if (it->is_string()) return it->get<std::string>();
-    if (it->is_array() && !it->empty() && it->front().is_string()) return it->front().get<std::string>();
+    if (it->is_array() && index < it->size() && (*it)[index].is_string())
+        return (*it)[index].get<std::string>();
     return std::nullopt;
 }
 
@@ -128,7 +130,7 @@ ContainerPs dockerPs(const json& o) {
     p.kind = ContainerType::docker;
     p.id = firstText(o, {"ID", "Id"});
     // Several names come comma-separated.
-    if (auto names = textOrFirst(o, "Names")) p.name = names->substr(0, names->find(','));
+    if (auto names = textOrAt(o, "Names")) p.name = names->substr(0, names->find(','));
     if (auto image = text(o, "Image")) p.image = std::string(trim(*image));
     p.state = text(o, "Status");
     if (auto state = text(o, "State"); state && !state->empty())
@@ -142,7 +144,7 @@ ContainerPs podmanPs(const json& o) {
     ContainerPs p;
     p.kind = ContainerType::podman;
     p.id = firstText(o, {"Id", "ID"});
-    p.name = textOrFirst(o, "Names");
+    p.name = textOrAt(o, "Names");
     p.image = text(o, "Image");
     // "Exited" is false for a container that was created and never started:
     // the state tells running apart from that.
@@ -188,13 +190,17 @@ std::optional<std::string> countText(const json& o, const char* key) {
     return std::nullopt;
 }
 
-ContainerImg image(ContainerType type, const json& o) {
+// `nameIndex`: Podman lists an image once per name, each time with all its
+// names; the n-th listing of an id stands for its n-th name.
+ContainerImg image(ContainerType type, const json& o, std::size_t nameIndex) {
     ContainerImg img;
     img.kind = type;
     img.repository = firstText(o, {"Repository", "repository"});
     img.tag = firstText(o, {"Tag", "tag"});
     if (!img.repository) {
-        if (auto name = textOrFirst(o, "Names")) splitName(*name, img);
+        auto name = textOrAt(o, "Names", nameIndex);
+        if (!name) name = textOrAt(o, "Names");
+        if (name) splitName(*name, img);
     }
     img.id = firstText(o, {"ID", "Id"}).value_or("");
     if (auto size = text(o, "Size"))
@@ -336,8 +342,11 @@ std::vector<ContainerPs> parsePs(ContainerType type, std::string_view text) {
 
 std::vector<ContainerImg> parseImages(ContainerType type, std::string_view text) {
     std::vector<ContainerImg> out;
-    for (const auto& o : objects(text))
-        out.push_back(image(type, o));
+    std::map<std::string, std::size_t> seen;
+    for (const auto& o : objects(text)) {
+        const std::string id = firstText(o, {"ID", "Id"}).value_or("");
+        out.push_back(image(type, o, seen[id]++));
+    }
     return out;
 }
 

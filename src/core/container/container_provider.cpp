@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 
 #include "core/container/container_store.h"
 #include "core/setting/setting_store.h"
@@ -149,6 +150,38 @@ constexpr qsizetype maxOutput = 32 * 1024 * 1024;
 constexpr qsizetype maxError = 64 * 1024;
 constexpr std::size_t maxRunLog = 1024 * 1024;
 
+// One password per remote run: the combined run starts the engine four
+// times, and where sudo keeps no timestamp each start prompts again. The
+// first prompt asks the user; the later ones of the same run get the same
+// answer, held only while the run lasts. A wrong password still ends the run
+// (sudo's "Sorry, try again." is caught before any second prompt is read).
+class OncePerRunAsker : public ssh::PasswordAsker {
+public:
+    explicit OncePerRunAsker(std::weak_ptr<ssh::PasswordAsker> inner) : inner_(std::move(inner)) {}
+
+    QFuture<std::optional<std::string>> askPassword(const ssh::PasswordRequest& request) override {
+        std::lock_guard lock(mutex_);
+        if (!first_) {
+            auto inner = inner_.lock();
+            first_ = inner ? inner->askPassword(request)
+                           : QtFuture::makeReadyFuture<std::optional<std::string>>(std::nullopt);
+            return *first_;
+        }
+        // A future keeps one continuation: each prompt gets a future of its own.
+        if (first_->isFinished()) {
+            std::optional<std::string> answer;
+            if (!first_->isCanceled() && first_->resultCount() > 0) answer = first_->result();
+            return QtFuture::makeReadyFuture(answer);
+        }
+        return *first_;
+    }
+
+private:
+    std::weak_ptr<ssh::PasswordAsker> inner_;
+    std::mutex mutex_;
+    std::optional<QFuture<std::optional<std::string>>> first_;
+};
+
 // Runs `cmd` through the shared password-aware execution, gathering standard
 // output and error. Never fails: a connection failure comes back as the
 // result's failure text.
@@ -171,8 +204,9 @@ QFuture<Gathered> gather(ContainerProvider* self, ssh::SSHClient& client, const 
     auto promise = std::make_shared<QPromise<Gathered>>();
     promise->start();
     auto future = promise->future();
-    whenDone(ssh::SSHClientX::execWithPwd(client, cmd, id, std::move(asker), std::move(o)), self,
-             [gathered, promise](QFuture<ssh::PwdExecResult> done, std::exception_ptr error) {
+    auto once = std::make_shared<OncePerRunAsker>(std::move(asker));
+    whenDone(ssh::SSHClientX::execWithPwd(client, cmd, id, once, std::move(o)), self,
+             [gathered, promise, once](QFuture<ssh::PwdExecResult> done, std::exception_ptr error) {
                  if (error)
                      gathered->failure = failureText(error);
                  else
