@@ -1,16 +1,23 @@
 // The container page over a stand-in provider holding what a Docker host
 // with a few containers and images reports: the cards at phone and desktop
 // widths in both palettes, a container's menu, the run preview, a command's
-// live output, and the error body of a server without the engine. Fails when
-// a page logs a QML warning, a text draws as boxes, the cards are not the
-// expected ones or a picture comes out empty.
+// live output, and the error body of a server without the engine. One more
+// scene runs the real provider over the loopback sshd, where the real
+// `docker` client talks to FakeDockerEngine (skipped without that client).
+// Fails when a page logs a QML warning, a text draws as boxes, the body is
+// not the expected one or a picture comes out empty.
 
 #include "../container_stand_in.h"
 #include "core/container/container_parse.h"
+#include "core/container/container_store.h"
+#include "core/server/gen_client.h"
 #include "core/setting/setting_store.h"
+#include "fixtures/fake_docker_engine.h"
 #include "fixtures/registry_stores.h"
+#include "fixtures/sshd_fixture.h"
 #include "foundation/debug/debug_provider.h"
 #include "screenshot_checks.h"
+#include "ssh/ssh_client.h"
 #include "ui/container/container_page_model.h"
 #include "ui/platform/bio_auth.h"
 #include "ui/platform/home_services.h"
@@ -26,8 +33,12 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <functional>
@@ -117,6 +128,8 @@ bool run(const Scene& scene, const QString& dir) {
     shell.texts()->use(QStringLiteral("en"));
     ContainerPageModel::setSourceFactoryForTests(
         [&](const std::string&, QString* name) -> std::unique_ptr<ContainerSource> {
+            *name = QStringLiteral("nas-01");
+            if (scene.real) return scene.real();
             auto s = std::make_unique<ContainerStandIn>();
             scene.fill(*s);
             *name = QStringLiteral("nas-01");
@@ -149,6 +162,13 @@ bool run(const Scene& scene, const QString& dir) {
         10000);
     bool ok = page != nullptr;
     auto* model = page ? page->property("model").value<ContainerPageModel*>() : nullptr;
+    // The real provider answers after its remote run.
+    (void)QTest::qWaitFor([&] { return model && model->body() == scene.body; }, 20000);
+    if (model && !scene.subtitle.isEmpty() && model->containersSubtitle() != scene.subtitle) {
+        std::fprintf(stderr, "%s: subtitle %s\n", qPrintable(scene.name),
+                     qPrintable(model->containersSubtitle()));
+        ok = false;
+    }
     if (!model || model->body() != scene.body) {
         std::fprintf(stderr, "%s: body %s, expected %s\n", qPrintable(scene.name),
                      model ? qPrintable(model->body()) : "(no model)", qPrintable(scene.body));
@@ -229,6 +249,43 @@ int main(int argc, char** argv) {
     for (const Scene& s : scenes) {
         if (!s.name.startsWith(only)) continue;
         if (!run(s, dir)) ++failures;
+    }
+
+    const QString realName = QStringLiteral("container_real_docker_desktop_light_1400");
+    if (QStandardPaths::findExecutable(QStringLiteral("docker")).isEmpty()) {
+        std::printf("skip %s: no docker command line client\n", qPrintable(realName));
+    } else if (realName.startsWith(only)) {
+        test::SshdFixture sshd;
+        const auto& user = test::SshdFixture::users().password;
+        QTemporaryDir sockets; // the test user reaches the socket in here
+        ::chmod(sockets.path().toLocal8Bit().constData(), 0777);
+        const std::string webId = "3f4e5d6c7b8a" + std::string(52, '1');
+        const std::string dbId = "9a8b7c6d5e4f" + std::string(52, '2');
+        test::FakeDockerEngine engine(
+            sockets.filePath("d.sock").toStdString(), 0666,
+            {{webId, "web", "nginx:1.27", "nginx -g 'daemon off;'", 1797560000, true},
+             {dbId, "db", "postgres:16", "docker-entrypoint.sh postgres", 1797550000, false}},
+            {{"b1c2d3e4f5a6" + std::string(52, '3'), {"nginx:1.27"}, 191670000, 1797000000},
+             {"c1d2e3f4a5b6" + std::string(52, '4'), {"postgres:16"}, 438000000, 1796000000}});
+        Stores::container().put("srv1", engine.host());
+        Spi spi;
+        spi.id = "srv1";
+        spi.name = "nas-01";
+        spi.ip = sshd.host();
+        spi.port = sshd.port();
+        spi.user = user.name;
+        spi.pwd = user.password;
+        QTemporaryDir kh;
+        GenClientOptions options;
+        options.knownHostsPath = kh.filePath("known_hosts").toStdString();
+        std::shared_ptr<ssh::SSHClient> client = genClient(spi, options);
+        Scene real{realName, 1400, 900, 1, {}, "cards"};
+        real.real = [&] {
+            return std::make_unique<ProviderContainerSource>(client, "srv1", ContainerProvider::Deps{});
+        };
+        real.subtitle = QStringLiteral("1 running, 1 container stopped.");
+        if (!run(real, dir)) ++failures;
+        client->close();
     }
     return failures == 0 ? 0 : 1;
 }
