@@ -114,6 +114,10 @@ struct Scene {
     std::function<void(ContainerStandIn&)> fill;
     QString body;      // what the page must show
     QString open = {}; // "", "menu", "run"
+    // Set: the page runs the real provider this makes instead of the stand-in.
+    std::function<std::unique_ptr<ContainerSource>()> real = {};
+    // Set: the containers card's subtitle the page must show.
+    QString subtitle = {};
 };
 
 bool run(const Scene& scene, const QString& dir) {
