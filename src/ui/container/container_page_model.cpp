@@ -114,7 +114,10 @@ void ContainerPageModel::sync() {
     else
         images_.reset({});
     Q_EMIT changed();
-    Q_EMIT layoutChanged();
+    if (QStringList now = cards(); now != shownCards_) {
+        shownCards_ = std::move(now);
+        Q_EMIT layoutChanged();
+    }
 }
 
 QString ContainerPageModel::body() const {

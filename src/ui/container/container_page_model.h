@@ -38,8 +38,9 @@ class ContainerPageModel : public QObject {
     // "error", "loading" or "cards".
     Q_PROPERTY(QString body READ body NOTIFY changed)
     // The card names top to bottom, and dealt into the columns (a list of
-    // lists).
-    Q_PROPERTY(QStringList cards READ cards NOTIFY changed)
+    // lists). They change only when a card comes or goes, so a refresh does
+    // not make the cards anew (and fold them back).
+    Q_PROPERTY(QStringList cards READ cards NOTIFY layoutChanged)
     Q_PROPERTY(QVariantList columnCards READ columnCards NOTIFY layoutChanged)
 
     Q_PROPERTY(QString engine READ engine NOTIFY changed)
@@ -148,6 +149,7 @@ private:
 
     QVariant args_;
     double width_ = 0;
+    QStringList shownCards_;
     QString serverId_;
     QString serverName_;
     std::shared_ptr<ssh::PasswordAsker> asker_;

@@ -253,6 +253,8 @@ TEST(ContainerPageModelTest, ARefreshWithTheSameContainersChangesRowsInPlace) {
         s.imgs = images(1);
     });
     ContainerListModel* list = page.model->containers();
+    int layouts = 0;
+    QObject::connect(page.model.get(), &ContainerPageModel::layoutChanged, [&] { ++layouts; });
     int resets = 0;
     QList<int> changedRows;
     QObject::connect(list, &QAbstractItemModel::modelReset, [&] { ++resets; });
@@ -263,6 +265,11 @@ TEST(ContainerPageModelTest, ARefreshWithTheSameContainersChangesRowsInPlace) {
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(changedRows, QList<int>{1});
     EXPECT_EQ(list->data(list->index(1), ContainerListModel::CpuRole).toString(), "12.50%");
+    EXPECT_EQ(layouts, 0); // the same cards: none is made anew
+    page.stand->log = "";
+    page.stand->notify();
+    EXPECT_EQ(layouts, 1);
+    EXPECT_EQ(page.model->cards().front(), "runLog");
     page.stand->ps->pop_back();
     page.stand->notify();
     EXPECT_EQ(resets, 1);
