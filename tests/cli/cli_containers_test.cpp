@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QStandardPaths>
 
 #include <sys/stat.h>
 
@@ -20,8 +19,9 @@ namespace {
 class CliContainersTest : public CliTest {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable("docker").isEmpty())
-            GTEST_SKIP() << "no docker command line client on PATH";
+        const std::string docker = dockerClient();
+        if (docker.empty()) GTEST_SKIP() << noDockerClient;
+        sshd.addCommand("docker", docker);
         ASSERT_TRUE(socketDir.isValid());
         ::chmod(socketDir.path().toLocal8Bit().constData(), 0755);
         engine = std::make_unique<FakeDockerEngine>(

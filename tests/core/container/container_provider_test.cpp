@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -42,7 +41,11 @@ std::vector<FakeDockerEngine::Image> twoImages() {
 
 class ContainerProviderTest : public test::StoresTest {
 public:
-    static void SetUpTestSuite() { sshd = new SshdFixture(); }
+    static void SetUpTestSuite() {
+        sshd = new SshdFixture();
+        if (const std::string docker = test::dockerClient(); !docker.empty())
+            sshd->addCommand("docker", docker);
+    }
     static void TearDownTestSuite() {
         delete sshd;
         sshd = nullptr;
@@ -59,8 +62,7 @@ protected:
 
     void SetUp() override {
         test::StoresTest::SetUp();
-        if (QStandardPaths::findExecutable("docker").isEmpty())
-            GTEST_SKIP() << "no docker command line client on PATH";
+        if (test::dockerClient().empty()) GTEST_SKIP() << test::noDockerClient;
         ASSERT_TRUE(dir.isValid());
         ::chmod(dir.path().toLocal8Bit().constData(), 0777);
     }
