@@ -33,7 +33,6 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -256,10 +255,12 @@ int main(int argc, char** argv) {
     }
 
     const QString realName = QStringLiteral("container_real_docker_desktop_light_1400");
-    if (QStandardPaths::findExecutable(QStringLiteral("docker")).isEmpty()) {
-        std::printf("skip %s: no docker command line client\n", qPrintable(realName));
+    const std::string dockerClient = test::dockerClient();
+    if (dockerClient.empty()) {
+        std::printf("skip %s: %s\n", qPrintable(realName), test::noDockerClient);
     } else if (realName.startsWith(only)) {
         test::SshdFixture sshd;
+        sshd.addCommand("docker", dockerClient);
         const auto& user = test::SshdFixture::users().password;
         QTemporaryDir sockets; // the test user reaches the socket in here
         ::chmod(sockets.path().toLocal8Bit().constData(), 0777);
