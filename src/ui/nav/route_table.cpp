@@ -23,7 +23,7 @@ const std::vector<RouteDef>& routeTable() {
         {"/sftp/mission", "sftp/SftpMissionPage.qml", RouteArg::none, "#mission"},
         {"/files/local", "files/LocalFilePage.qml", RouteArg::optional, "#file"},
         {"/editor", "editor/EditorPage.qml", RouteArg::required, "Editor"},
-        {"/container", placeholder, RouteArg::required, "Containers"},
+        {"/container", "container/ContainerPage.qml", RouteArg::required, "Containers"},
         {"/process", placeholder, RouteArg::required, "Processes"},
         {"/systemd", placeholder, RouteArg::required, "Systemd"},
         {"/iperf", placeholder, RouteArg::required, "iperf"},

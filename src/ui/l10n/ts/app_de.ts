@@ -931,5 +931,119 @@ Bitte bewahre sie sicher auf.</translation>
         <source>Headers</source>
         <translation>Header</translation>
     </message>
+    <message id="container">
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message id="imagesList">
+        <source>Images list</source>
+        <translation>Image-Liste</translation>
+    </message>
+    <message id="dockerStatusRunningAndStoppedFmt">
+        <source>%1 running, %2 container stopped.</source>
+        <translation>%1 laufen, %2 Container gestoppt.</translation>
+    </message>
+    <message id="dockerImagesFmt">
+        <source>%1 images</source>
+        <translation>%1 Images</translation>
+    </message>
+    <message id="dockerEmptyRunningItems">
+        <source>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</source>
+        <translation>Es laufen keine Container.
+Mögliche Gründe:
+- Docker wurde unter einem anderen Benutzer installiert als dem, der in der App eingerichtet ist.
+- Die Umgebungsvariable DOCKER_HOST wurde nicht richtig gelesen. Sie erhalten sie, indem Sie `echo $DOCKER_HOST` im Terminal ausführen.</translation>
+    </message>
+    <message id="prune">
+        <source>Prune</source>
+        <translation>Bereinigen</translation>
+    </message>
+    <message id="pruneWhat">
+        <source>Prune %1</source>
+        <translation>%1 bereinigen</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="containers">
+        <source>Containers</source>
+        <translation>Container</translation>
+    </message>
+    <message id="volumes">
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message id="pruneSystemTip">
+        <source>This will remove all unused data, including images, containers, volumes, and networks.</source>
+        <translation>Dadurch werden alle ungenutzten Daten entfernt, einschließlich Images, Container, Volumes und Netzwerke.</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="stop">
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message id="terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="running">
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message id="stopped">
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message id="idIsNull">
+        <source>Id is null</source>
+        <translation>Keine ID vorhanden</translation>
+    </message>
+    <message id="force">
+        <source>Force</source>
+        <translation>Erzwingen</translation>
+    </message>
+    <message id="newContainer">
+        <source>New container</source>
+        <translation>Neuer Container</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message id="extraArgs">
+        <source>Extra arguments</source>
+        <translation>Zusätzliche Argumente</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message id="run">
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message id="containerNotInstalledTip">
+        <source>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</source>
+        <translation>Die Engine wurde auf dem Server nicht gefunden. Installieren Sie sie, setzen Sie DOCKER_HOST oder wechseln Sie unten zur anderen Engine.</translation>
+    </message>
+    <message id="containerParseTip">
+        <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
+        <translation>Die Ausgabe der Engine konnte nicht gelesen werden. Das Diagnoseprotokoll enthält die vollständige Ausgabe.</translation>
+    </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Mittel:</translation>
+    </message>
 </context>
 </TS>

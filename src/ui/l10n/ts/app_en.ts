@@ -931,5 +931,119 @@ Please keep it safe.</translation>
         <source>Headers</source>
         <translation>Headers</translation>
     </message>
+    <message id="container">
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message id="imagesList">
+        <source>Images list</source>
+        <translation>Images list</translation>
+    </message>
+    <message id="dockerStatusRunningAndStoppedFmt">
+        <source>%1 running, %2 container stopped.</source>
+        <translation>%1 running, %2 container stopped.</translation>
+    </message>
+    <message id="dockerImagesFmt">
+        <source>%1 images</source>
+        <translation>%1 images</translation>
+    </message>
+    <message id="dockerEmptyRunningItems">
+        <source>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</source>
+        <translation>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</translation>
+    </message>
+    <message id="prune">
+        <source>Prune</source>
+        <translation>Prune</translation>
+    </message>
+    <message id="pruneWhat">
+        <source>Prune %1</source>
+        <translation>Prune %1</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="containers">
+        <source>Containers</source>
+        <translation>Containers</translation>
+    </message>
+    <message id="volumes">
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message id="pruneSystemTip">
+        <source>This will remove all unused data, including images, containers, volumes, and networks.</source>
+        <translation>This will remove all unused data, including images, containers, volumes, and networks.</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="stop">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message id="terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="running">
+        <source>Running</source>
+        <translation>Running</translation>
+    </message>
+    <message id="stopped">
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message id="idIsNull">
+        <source>Id is null</source>
+        <translation>Id is null</translation>
+    </message>
+    <message id="force">
+        <source>Force</source>
+        <translation>Force</translation>
+    </message>
+    <message id="newContainer">
+        <source>New container</source>
+        <translation>New container</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message id="extraArgs">
+        <source>Extra arguments</source>
+        <translation>Extra arguments</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message id="run">
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message id="containerNotInstalledTip">
+        <source>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</source>
+        <translation>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</translation>
+    </message>
+    <message id="containerParseTip">
+        <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
+        <translation>The engine's output could not be read. The diagnostics log holds the whole output.</translation>
+    </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Avg:</translation>
+    </message>
 </context>
 </TS>

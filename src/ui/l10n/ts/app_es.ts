@@ -931,5 +931,119 @@ Guárdalos en un lugar seguro.</translation>
         <source>Headers</source>
         <translation>Cabeceras</translation>
     </message>
+    <message id="container">
+        <source>Container</source>
+        <translation>Contenedor</translation>
+    </message>
+    <message id="imagesList">
+        <source>Images list</source>
+        <translation>Lista de imágenes</translation>
+    </message>
+    <message id="dockerStatusRunningAndStoppedFmt">
+        <source>%1 running, %2 container stopped.</source>
+        <translation>%1 en ejecución, %2 contenedor(es) detenido(s).</translation>
+    </message>
+    <message id="dockerImagesFmt">
+        <source>%1 images</source>
+        <translation>%1 imágenes</translation>
+    </message>
+    <message id="dockerEmptyRunningItems">
+        <source>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</source>
+        <translation>No hay contenedores en ejecución.
+Puede deberse a que:
+- El usuario con el que se instaló Docker no es el mismo que el configurado en la aplicación.
+- La variable de entorno DOCKER_HOST no se leyó correctamente. Puede obtenerla ejecutando `echo $DOCKER_HOST` en el terminal.</translation>
+    </message>
+    <message id="prune">
+        <source>Prune</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message id="pruneWhat">
+        <source>Prune %1</source>
+        <translation>Limpiar %1</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message id="containers">
+        <source>Containers</source>
+        <translation>Contenedores</translation>
+    </message>
+    <message id="volumes">
+        <source>Volumes</source>
+        <translation>Volúmenes</translation>
+    </message>
+    <message id="pruneSystemTip">
+        <source>This will remove all unused data, including images, containers, volumes, and networks.</source>
+        <translation>Esto eliminará todos los datos sin usar, incluidas imágenes, contenedores, volúmenes y redes.</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message id="stop">
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="running">
+        <source>Running</source>
+        <translation>En ejecución</translation>
+    </message>
+    <message id="stopped">
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message id="idIsNull">
+        <source>Id is null</source>
+        <translation>El ID está vacío</translation>
+    </message>
+    <message id="force">
+        <source>Force</source>
+        <translation>Forzar</translation>
+    </message>
+    <message id="newContainer">
+        <source>New container</source>
+        <translation>Nuevo contenedor</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message id="extraArgs">
+        <source>Extra arguments</source>
+        <translation>Argumentos adicionales</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message id="run">
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message id="containerNotInstalledTip">
+        <source>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</source>
+        <translation>No se encontró el motor en el servidor. Instálelo, configure DOCKER_HOST o cambie al otro motor más abajo.</translation>
+    </message>
+    <message id="containerParseTip">
+        <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
+        <translation>No se pudo leer la salida del motor. El registro de diagnóstico contiene la salida completa.</translation>
+    </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Prom.:</translation>
+    </message>
 </context>
 </TS>

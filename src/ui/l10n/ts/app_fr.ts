@@ -931,5 +931,119 @@ Conservez-les en lieu sûr.</translation>
         <source>Headers</source>
         <translation>En-têtes</translation>
     </message>
+    <message id="container">
+        <source>Container</source>
+        <translation>Conteneur</translation>
+    </message>
+    <message id="imagesList">
+        <source>Images list</source>
+        <translation>Liste des images</translation>
+    </message>
+    <message id="dockerStatusRunningAndStoppedFmt">
+        <source>%1 running, %2 container stopped.</source>
+        <translation>%1 en cours d'exécution, %2 conteneur(s) arrêté(s).</translation>
+    </message>
+    <message id="dockerImagesFmt">
+        <source>%1 images</source>
+        <translation>%1 images</translation>
+    </message>
+    <message id="dockerEmptyRunningItems">
+        <source>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</source>
+        <translation>Aucun conteneur en cours d'exécution.
+Causes possibles :
+- L'utilisateur de l'installation de Docker n'est pas celui configuré dans l'application.
+- La variable d'environnement DOCKER_HOST n'a pas été lue correctement. Vous pouvez l'obtenir en exécutant `echo $DOCKER_HOST` dans le terminal.</translation>
+    </message>
+    <message id="prune">
+        <source>Prune</source>
+        <translation>Nettoyer</translation>
+    </message>
+    <message id="pruneWhat">
+        <source>Prune %1</source>
+        <translation>Nettoyer %1</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="containers">
+        <source>Containers</source>
+        <translation>Conteneurs</translation>
+    </message>
+    <message id="volumes">
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message id="pruneSystemTip">
+        <source>This will remove all unused data, including images, containers, volumes, and networks.</source>
+        <translation>Toutes les données inutilisées seront supprimées, y compris les images, conteneurs, volumes et réseaux.</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message id="stop">
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message id="terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="running">
+        <source>Running</source>
+        <translation>En cours</translation>
+    </message>
+    <message id="stopped">
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message id="idIsNull">
+        <source>Id is null</source>
+        <translation>L'ID est vide</translation>
+    </message>
+    <message id="force">
+        <source>Force</source>
+        <translation>Forcer</translation>
+    </message>
+    <message id="newContainer">
+        <source>New container</source>
+        <translation>Nouveau conteneur</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message id="extraArgs">
+        <source>Extra arguments</source>
+        <translation>Arguments supplémentaires</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message id="run">
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message id="containerNotInstalledTip">
+        <source>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</source>
+        <translation>Le moteur est introuvable sur le serveur. Installez-le, définissez DOCKER_HOST ou passez à l'autre moteur ci-dessous.</translation>
+    </message>
+    <message id="containerParseTip">
+        <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
+        <translation>La sortie du moteur n'a pas pu être lue. Le journal de diagnostic contient la sortie complète.</translation>
+    </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Moy. :</translation>
+    </message>
 </context>
 </TS>

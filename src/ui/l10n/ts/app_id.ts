@@ -931,5 +931,119 @@ Simpan baik-baik.</translation>
         <source>Headers</source>
         <translation>Header</translation>
     </message>
+    <message id="container">
+        <source>Container</source>
+        <translation>Kontainer</translation>
+    </message>
+    <message id="imagesList">
+        <source>Images list</source>
+        <translation>Daftar image</translation>
+    </message>
+    <message id="dockerStatusRunningAndStoppedFmt">
+        <source>%1 running, %2 container stopped.</source>
+        <translation>%1 berjalan, %2 kontainer berhenti.</translation>
+    </message>
+    <message id="dockerImagesFmt">
+        <source>%1 images</source>
+        <translation>%1 image</translation>
+    </message>
+    <message id="dockerEmptyRunningItems">
+        <source>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</source>
+        <translation>Tidak ada kontainer yang berjalan.
+Kemungkinan penyebabnya:
+- Pengguna yang memasang Docker berbeda dengan nama pengguna yang diatur di aplikasi.
+- Variabel lingkungan DOCKER_HOST tidak terbaca dengan benar. Anda bisa melihatnya dengan menjalankan `echo $DOCKER_HOST` di terminal.</translation>
+    </message>
+    <message id="prune">
+        <source>Prune</source>
+        <translation>Bersihkan</translation>
+    </message>
+    <message id="pruneWhat">
+        <source>Prune %1</source>
+        <translation>Bersihkan %1</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Image</translation>
+    </message>
+    <message id="containers">
+        <source>Containers</source>
+        <translation>Kontainer</translation>
+    </message>
+    <message id="volumes">
+        <source>Volumes</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="pruneSystemTip">
+        <source>This will remove all unused data, including images, containers, volumes, and networks.</source>
+        <translation>Ini akan menghapus semua data yang tidak terpakai, termasuk image, kontainer, volume, dan jaringan.</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>Mulai</translation>
+    </message>
+    <message id="stop">
+        <source>Stop</source>
+        <translation>Hentikan</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>Mulai ulang</translation>
+    </message>
+    <message id="terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="running">
+        <source>Running</source>
+        <translation>Berjalan</translation>
+    </message>
+    <message id="stopped">
+        <source>Stopped</source>
+        <translation>Berhenti</translation>
+    </message>
+    <message id="idIsNull">
+        <source>Id is null</source>
+        <translation>ID kosong</translation>
+    </message>
+    <message id="force">
+        <source>Force</source>
+        <translation>Paksa</translation>
+    </message>
+    <message id="newContainer">
+        <source>New container</source>
+        <translation>Kontainer baru</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message id="extraArgs">
+        <source>Extra arguments</source>
+        <translation>Argumen tambahan</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Pratinjau</translation>
+    </message>
+    <message id="run">
+        <source>Run</source>
+        <translation>Jalankan</translation>
+    </message>
+    <message id="containerNotInstalledTip">
+        <source>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</source>
+        <translation>Engine tidak ditemukan di server. Pasang engine tersebut, atur DOCKER_HOST, atau beralih ke engine lain di bawah.</translation>
+    </message>
+    <message id="containerParseTip">
+        <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
+        <translation>Keluaran engine tidak dapat dibaca. Log diagnostik berisi keluaran lengkapnya.</translation>
+    </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Rata-rata:</translation>
+    </message>
 </context>
 </TS>

@@ -931,5 +931,119 @@ Please keep it safe.</source>
         <source>Headers</source>
         <translation>ヘッダー</translation>
     </message>
+    <message id="container">
+        <source>Container</source>
+        <translation>コンテナ</translation>
+    </message>
+    <message id="imagesList">
+        <source>Images list</source>
+        <translation>イメージ一覧</translation>
+    </message>
+    <message id="dockerStatusRunningAndStoppedFmt">
+        <source>%1 running, %2 container stopped.</source>
+        <translation>%1 個が実行中、%2 個のコンテナが停止中です。</translation>
+    </message>
+    <message id="dockerImagesFmt">
+        <source>%1 images</source>
+        <translation>%1 個のイメージ</translation>
+    </message>
+    <message id="dockerEmptyRunningItems">
+        <source>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</source>
+        <translation>実行中のコンテナはありません。
+考えられる原因:
+- Docker をインストールしたユーザーが、アプリで設定したユーザー名と異なる。
+- 環境変数 DOCKER_HOST が正しく読み取られていない。ターミナルで `echo $DOCKER_HOST` を実行すると確認できます。</translation>
+    </message>
+    <message id="prune">
+        <source>Prune</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message id="pruneWhat">
+        <source>Prune %1</source>
+        <translation>%1 をクリーンアップ</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>イメージ</translation>
+    </message>
+    <message id="containers">
+        <source>Containers</source>
+        <translation>コンテナ</translation>
+    </message>
+    <message id="volumes">
+        <source>Volumes</source>
+        <translation>ボリューム</translation>
+    </message>
+    <message id="pruneSystemTip">
+        <source>This will remove all unused data, including images, containers, volumes, and networks.</source>
+        <translation>未使用のデータ（イメージ、コンテナ、ボリューム、ネットワークを含む）をすべて削除します。</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message id="stop">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message id="terminal">
+        <source>Terminal</source>
+        <translation>ターミナル</translation>
+    </message>
+    <message id="running">
+        <source>Running</source>
+        <translation>実行中</translation>
+    </message>
+    <message id="stopped">
+        <source>Stopped</source>
+        <translation>停止中</translation>
+    </message>
+    <message id="idIsNull">
+        <source>Id is null</source>
+        <translation>ID がありません</translation>
+    </message>
+    <message id="force">
+        <source>Force</source>
+        <translation>強制</translation>
+    </message>
+    <message id="newContainer">
+        <source>New container</source>
+        <translation>新しいコンテナ</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>イメージ</translation>
+    </message>
+    <message id="extraArgs">
+        <source>Extra arguments</source>
+        <translation>追加の引数</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message id="run">
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message id="containerNotInstalledTip">
+        <source>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</source>
+        <translation>サーバーでエンジンが見つかりません。インストールするか、DOCKER_HOST を設定するか、下でもう一方のエンジンに切り替えてください。</translation>
+    </message>
+    <message id="containerParseTip">
+        <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
+        <translation>エンジンの出力を読み取れませんでした。診断ログに出力全体が記録されています。</translation>
+    </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>平均:</translation>
+    </message>
 </context>
 </TS>

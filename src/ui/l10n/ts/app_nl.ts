@@ -931,5 +931,119 @@ Bewaar ze veilig.</translation>
         <source>Headers</source>
         <translation>Headers</translation>
     </message>
+    <message id="container">
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message id="imagesList">
+        <source>Images list</source>
+        <translation>Lijst met images</translation>
+    </message>
+    <message id="dockerStatusRunningAndStoppedFmt">
+        <source>%1 running, %2 container stopped.</source>
+        <translation>%1 actief, %2 container(s) gestopt.</translation>
+    </message>
+    <message id="dockerImagesFmt">
+        <source>%1 images</source>
+        <translation>%1 images</translation>
+    </message>
+    <message id="dockerEmptyRunningItems">
+        <source>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</source>
+        <translation>Er zijn geen actieve containers.
+Mogelijke oorzaken:
+- Docker is geïnstalleerd onder een andere gebruiker dan de gebruikersnaam die in de app is ingesteld.
+- De omgevingsvariabele DOCKER_HOST is niet goed gelezen. U kunt deze opvragen door `echo $DOCKER_HOST` in de terminal uit te voeren.</translation>
+    </message>
+    <message id="prune">
+        <source>Prune</source>
+        <translation>Opschonen</translation>
+    </message>
+    <message id="pruneWhat">
+        <source>Prune %1</source>
+        <translation>%1 opschonen</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="containers">
+        <source>Containers</source>
+        <translation>Containers</translation>
+    </message>
+    <message id="volumes">
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message id="pruneSystemTip">
+        <source>This will remove all unused data, including images, containers, volumes, and networks.</source>
+        <translation>Hiermee worden alle ongebruikte gegevens verwijderd, inclusief images, containers, volumes en netwerken.</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="stop">
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>Herstarten</translation>
+    </message>
+    <message id="terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="running">
+        <source>Running</source>
+        <translation>Actief</translation>
+    </message>
+    <message id="stopped">
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message id="idIsNull">
+        <source>Id is null</source>
+        <translation>ID ontbreekt</translation>
+    </message>
+    <message id="force">
+        <source>Force</source>
+        <translation>Forceren</translation>
+    </message>
+    <message id="newContainer">
+        <source>New container</source>
+        <translation>Nieuwe container</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message id="extraArgs">
+        <source>Extra arguments</source>
+        <translation>Extra argumenten</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message id="run">
+        <source>Run</source>
+        <translation>Uitvoeren</translation>
+    </message>
+    <message id="containerNotInstalledTip">
+        <source>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</source>
+        <translation>De engine is niet gevonden op de server. Installeer hem, stel DOCKER_HOST in of schakel hieronder over naar de andere engine.</translation>
+    </message>
+    <message id="containerParseTip">
+        <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
+        <translation>De uitvoer van de engine kon niet worden gelezen. Het diagnoselogboek bevat de volledige uitvoer.</translation>
+    </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Gem.:</translation>
+    </message>
 </context>
 </TS>

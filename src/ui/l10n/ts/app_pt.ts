@@ -931,5 +931,119 @@ Guarde-os em local seguro.</translation>
         <source>Headers</source>
         <translation>Cabeçalhos</translation>
     </message>
+    <message id="container">
+        <source>Container</source>
+        <translation>Contentor</translation>
+    </message>
+    <message id="imagesList">
+        <source>Images list</source>
+        <translation>Lista de imagens</translation>
+    </message>
+    <message id="dockerStatusRunningAndStoppedFmt">
+        <source>%1 running, %2 container stopped.</source>
+        <translation>%1 em execução, %2 contentor(es) parado(s).</translation>
+    </message>
+    <message id="dockerImagesFmt">
+        <source>%1 images</source>
+        <translation>%1 imagens</translation>
+    </message>
+    <message id="dockerEmptyRunningItems">
+        <source>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</source>
+        <translation>Não há contentores em execução.
+Isto pode acontecer porque:
+- O utilizador da instalação do Docker não é o mesmo configurado na aplicação.
+- A variável de ambiente DOCKER_HOST não foi lida corretamente. Pode obtê-la executando `echo $DOCKER_HOST` no terminal.</translation>
+    </message>
+    <message id="prune">
+        <source>Prune</source>
+        <translation>Limpar</translation>
+    </message>
+    <message id="pruneWhat">
+        <source>Prune %1</source>
+        <translation>Limpar %1</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Imagens</translation>
+    </message>
+    <message id="containers">
+        <source>Containers</source>
+        <translation>Contentores</translation>
+    </message>
+    <message id="volumes">
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message id="pruneSystemTip">
+        <source>This will remove all unused data, including images, containers, volumes, and networks.</source>
+        <translation>Isto irá remover todos os dados não utilizados, incluindo imagens, contentores, volumes e redes.</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message id="stop">
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="running">
+        <source>Running</source>
+        <translation>Em execução</translation>
+    </message>
+    <message id="stopped">
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message id="idIsNull">
+        <source>Id is null</source>
+        <translation>O ID está vazio</translation>
+    </message>
+    <message id="force">
+        <source>Force</source>
+        <translation>Forçar</translation>
+    </message>
+    <message id="newContainer">
+        <source>New container</source>
+        <translation>Novo contentor</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message id="extraArgs">
+        <source>Extra arguments</source>
+        <translation>Argumentos adicionais</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message id="run">
+        <source>Run</source>
+        <translation>Executar</translation>
+    </message>
+    <message id="containerNotInstalledTip">
+        <source>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</source>
+        <translation>O motor não foi encontrado no servidor. Instale-o, defina DOCKER_HOST ou mude para o outro motor abaixo.</translation>
+    </message>
+    <message id="containerParseTip">
+        <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
+        <translation>Não foi possível ler a saída do motor. O registo de diagnóstico contém a saída completa.</translation>
+    </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Média:</translation>
+    </message>
 </context>
 </TS>

@@ -931,5 +931,119 @@ Please keep it safe.</source>
         <source>Headers</source>
         <translation>Заголовки</translation>
     </message>
+    <message id="container">
+        <source>Container</source>
+        <translation>Контейнер</translation>
+    </message>
+    <message id="imagesList">
+        <source>Images list</source>
+        <translation>Список образов</translation>
+    </message>
+    <message id="dockerStatusRunningAndStoppedFmt">
+        <source>%1 running, %2 container stopped.</source>
+        <translation>Запущено: %1, остановлено контейнеров: %2.</translation>
+    </message>
+    <message id="dockerImagesFmt">
+        <source>%1 images</source>
+        <translation>Образов: %1</translation>
+    </message>
+    <message id="dockerEmptyRunningItems">
+        <source>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</source>
+        <translation>Нет запущенных контейнеров.
+Возможные причины:
+- Docker установлен от имени другого пользователя, чем указан в приложении.
+- Переменная окружения DOCKER_HOST прочитана неверно. Узнать её можно, выполнив `echo $DOCKER_HOST` в терминале.</translation>
+    </message>
+    <message id="prune">
+        <source>Prune</source>
+        <translation>Очистка</translation>
+    </message>
+    <message id="pruneWhat">
+        <source>Prune %1</source>
+        <translation>Очистить: %1</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Образы</translation>
+    </message>
+    <message id="containers">
+        <source>Containers</source>
+        <translation>Контейнеры</translation>
+    </message>
+    <message id="volumes">
+        <source>Volumes</source>
+        <translation>Тома</translation>
+    </message>
+    <message id="pruneSystemTip">
+        <source>This will remove all unused data, including images, containers, volumes, and networks.</source>
+        <translation>Будут удалены все неиспользуемые данные, включая образы, контейнеры, тома и сети.</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>Запустить</translation>
+    </message>
+    <message id="stop">
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message id="terminal">
+        <source>Terminal</source>
+        <translation>Терминал</translation>
+    </message>
+    <message id="running">
+        <source>Running</source>
+        <translation>Запущен</translation>
+    </message>
+    <message id="stopped">
+        <source>Stopped</source>
+        <translation>Остановлен</translation>
+    </message>
+    <message id="idIsNull">
+        <source>Id is null</source>
+        <translation>ID отсутствует</translation>
+    </message>
+    <message id="force">
+        <source>Force</source>
+        <translation>Принудительно</translation>
+    </message>
+    <message id="newContainer">
+        <source>New container</source>
+        <translation>Новый контейнер</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>Образ</translation>
+    </message>
+    <message id="extraArgs">
+        <source>Extra arguments</source>
+        <translation>Дополнительные аргументы</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message id="run">
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message id="containerNotInstalledTip">
+        <source>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</source>
+        <translation>Движок не найден на сервере. Установите его, задайте DOCKER_HOST или переключитесь на другой движок ниже.</translation>
+    </message>
+    <message id="containerParseTip">
+        <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
+        <translation>Не удалось прочитать вывод движка. Полный вывод есть в журнале диагностики.</translation>
+    </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Сред.:</translation>
+    </message>
 </context>
 </TS>

@@ -931,5 +931,119 @@ Lütfen güvenli bir yerde saklayın.</translation>
         <source>Headers</source>
         <translation>Üst bilgiler</translation>
     </message>
+    <message id="container">
+        <source>Container</source>
+        <translation>Konteyner</translation>
+    </message>
+    <message id="imagesList">
+        <source>Images list</source>
+        <translation>İmaj listesi</translation>
+    </message>
+    <message id="dockerStatusRunningAndStoppedFmt">
+        <source>%1 running, %2 container stopped.</source>
+        <translation>%1 çalışıyor, %2 konteyner durduruldu.</translation>
+    </message>
+    <message id="dockerImagesFmt">
+        <source>%1 images</source>
+        <translation>%1 imaj</translation>
+    </message>
+    <message id="dockerEmptyRunningItems">
+        <source>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</source>
+        <translation>Çalışan konteyner yok.
+Olası nedenler:
+- Docker'ı kuran kullanıcı, uygulamada ayarlanan kullanıcı adıyla aynı değil.
+- DOCKER_HOST ortam değişkeni doğru okunamadı. Terminalde `echo $DOCKER_HOST` komutunu çalıştırarak öğrenebilirsiniz.</translation>
+    </message>
+    <message id="prune">
+        <source>Prune</source>
+        <translation>Temizle</translation>
+    </message>
+    <message id="pruneWhat">
+        <source>Prune %1</source>
+        <translation>%1 temizle</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>İmajlar</translation>
+    </message>
+    <message id="containers">
+        <source>Containers</source>
+        <translation>Konteynerler</translation>
+    </message>
+    <message id="volumes">
+        <source>Volumes</source>
+        <translation>Birimler</translation>
+    </message>
+    <message id="pruneSystemTip">
+        <source>This will remove all unused data, including images, containers, volumes, and networks.</source>
+        <translation>Bu işlem imajlar, konteynerler, birimler ve ağlar dahil kullanılmayan tüm verileri kaldırır.</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>Başlat</translation>
+    </message>
+    <message id="stop">
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>Yeniden başlat</translation>
+    </message>
+    <message id="terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="running">
+        <source>Running</source>
+        <translation>Çalışıyor</translation>
+    </message>
+    <message id="stopped">
+        <source>Stopped</source>
+        <translation>Durduruldu</translation>
+    </message>
+    <message id="idIsNull">
+        <source>Id is null</source>
+        <translation>Kimlik boş</translation>
+    </message>
+    <message id="force">
+        <source>Force</source>
+        <translation>Zorla</translation>
+    </message>
+    <message id="newContainer">
+        <source>New container</source>
+        <translation>Yeni konteyner</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>İmaj</translation>
+    </message>
+    <message id="extraArgs">
+        <source>Extra arguments</source>
+        <translation>Ek argümanlar</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message id="run">
+        <source>Run</source>
+        <translation>Çalıştır</translation>
+    </message>
+    <message id="containerNotInstalledTip">
+        <source>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</source>
+        <translation>Sunucuda motor bulunamadı. Kurun, DOCKER_HOST ayarlayın ya da aşağıdan diğer motora geçin.</translation>
+    </message>
+    <message id="containerParseTip">
+        <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
+        <translation>Motorun çıktısı okunamadı. Tanılama günlüğü çıktının tamamını içerir.</translation>
+    </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Ort.:</translation>
+    </message>
 </context>
 </TS>

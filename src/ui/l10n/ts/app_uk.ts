@@ -931,5 +931,119 @@ Please keep it safe.</source>
         <source>Headers</source>
         <translation>Заголовки</translation>
     </message>
+    <message id="container">
+        <source>Container</source>
+        <translation>Контейнер</translation>
+    </message>
+    <message id="imagesList">
+        <source>Images list</source>
+        <translation>Список образів</translation>
+    </message>
+    <message id="dockerStatusRunningAndStoppedFmt">
+        <source>%1 running, %2 container stopped.</source>
+        <translation>Запущено: %1, зупинено контейнерів: %2.</translation>
+    </message>
+    <message id="dockerImagesFmt">
+        <source>%1 images</source>
+        <translation>Образів: %1</translation>
+    </message>
+    <message id="dockerEmptyRunningItems">
+        <source>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</source>
+        <translation>Немає запущених контейнерів.
+Можливі причини:
+- Docker встановлено від імені іншого користувача, ніж вказано в застосунку.
+- Змінну середовища DOCKER_HOST прочитано неправильно. Дізнатися її можна, виконавши `echo $DOCKER_HOST` у терміналі.</translation>
+    </message>
+    <message id="prune">
+        <source>Prune</source>
+        <translation>Очищення</translation>
+    </message>
+    <message id="pruneWhat">
+        <source>Prune %1</source>
+        <translation>Очистити: %1</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Образи</translation>
+    </message>
+    <message id="containers">
+        <source>Containers</source>
+        <translation>Контейнери</translation>
+    </message>
+    <message id="volumes">
+        <source>Volumes</source>
+        <translation>Томи</translation>
+    </message>
+    <message id="pruneSystemTip">
+        <source>This will remove all unused data, including images, containers, volumes, and networks.</source>
+        <translation>Буде видалено всі невикористовувані дані, зокрема образи, контейнери, томи та мережі.</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>Запустити</translation>
+    </message>
+    <message id="stop">
+        <source>Stop</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>Перезапустити</translation>
+    </message>
+    <message id="terminal">
+        <source>Terminal</source>
+        <translation>Термінал</translation>
+    </message>
+    <message id="running">
+        <source>Running</source>
+        <translation>Запущено</translation>
+    </message>
+    <message id="stopped">
+        <source>Stopped</source>
+        <translation>Зупинено</translation>
+    </message>
+    <message id="idIsNull">
+        <source>Id is null</source>
+        <translation>ID відсутній</translation>
+    </message>
+    <message id="force">
+        <source>Force</source>
+        <translation>Примусово</translation>
+    </message>
+    <message id="newContainer">
+        <source>New container</source>
+        <translation>Новий контейнер</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>Образ</translation>
+    </message>
+    <message id="extraArgs">
+        <source>Extra arguments</source>
+        <translation>Додаткові аргументи</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Попередній перегляд</translation>
+    </message>
+    <message id="run">
+        <source>Run</source>
+        <translation>Запустити</translation>
+    </message>
+    <message id="containerNotInstalledTip">
+        <source>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</source>
+        <translation>Рушій не знайдено на сервері. Установіть його, задайте DOCKER_HOST або перейдіть на інший рушій нижче.</translation>
+    </message>
+    <message id="containerParseTip">
+        <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
+        <translation>Не вдалося прочитати вивід рушія. Повний вивід є в журналі діагностики.</translation>
+    </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>Серед.:</translation>
+    </message>
 </context>
 </TS>

@@ -931,5 +931,119 @@ Please keep it safe.</source>
         <source>Headers</source>
         <translation>请求头</translation>
     </message>
+    <message id="container">
+        <source>Container</source>
+        <translation>容器</translation>
+    </message>
+    <message id="imagesList">
+        <source>Images list</source>
+        <translation>镜像列表</translation>
+    </message>
+    <message id="dockerStatusRunningAndStoppedFmt">
+        <source>%1 running, %2 container stopped.</source>
+        <translation>%1 个运行中，%2 个容器已停止。</translation>
+    </message>
+    <message id="dockerImagesFmt">
+        <source>%1 images</source>
+        <translation>%1 个镜像</translation>
+    </message>
+    <message id="dockerEmptyRunningItems">
+        <source>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</source>
+        <translation>没有正在运行的容器。
+可能的原因：
+- 安装 Docker 的用户与应用中配置的用户名不同。
+- 未能正确读取环境变量 DOCKER_HOST。可在终端中运行 `echo $DOCKER_HOST` 获取。</translation>
+    </message>
+    <message id="prune">
+        <source>Prune</source>
+        <translation>清理</translation>
+    </message>
+    <message id="pruneWhat">
+        <source>Prune %1</source>
+        <translation>清理%1</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>镜像</translation>
+    </message>
+    <message id="containers">
+        <source>Containers</source>
+        <translation>容器</translation>
+    </message>
+    <message id="volumes">
+        <source>Volumes</source>
+        <translation>卷</translation>
+    </message>
+    <message id="pruneSystemTip">
+        <source>This will remove all unused data, including images, containers, volumes, and networks.</source>
+        <translation>这将删除所有未使用的数据，包括镜像、容器、卷和网络。</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message id="stop">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message id="terminal">
+        <source>Terminal</source>
+        <translation>终端</translation>
+    </message>
+    <message id="running">
+        <source>Running</source>
+        <translation>运行中</translation>
+    </message>
+    <message id="stopped">
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message id="idIsNull">
+        <source>Id is null</source>
+        <translation>ID 为空</translation>
+    </message>
+    <message id="force">
+        <source>Force</source>
+        <translation>强制</translation>
+    </message>
+    <message id="newContainer">
+        <source>New container</source>
+        <translation>新建容器</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>镜像</translation>
+    </message>
+    <message id="extraArgs">
+        <source>Extra arguments</source>
+        <translation>额外参数</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message id="run">
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message id="containerNotInstalledTip">
+        <source>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</source>
+        <translation>服务器上未找到该引擎。请安装它、设置 DOCKER_HOST，或在下方切换到另一个引擎。</translation>
+    </message>
+    <message id="containerParseTip">
+        <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
+        <translation>无法读取引擎的输出。诊断日志中有完整输出。</translation>
+    </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>平均:</translation>
+    </message>
 </context>
 </TS>

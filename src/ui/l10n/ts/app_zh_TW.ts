@@ -931,5 +931,119 @@ Please keep it safe.</source>
         <source>Headers</source>
         <translation>標頭</translation>
     </message>
+    <message id="container">
+        <source>Container</source>
+        <translation>容器</translation>
+    </message>
+    <message id="imagesList">
+        <source>Images list</source>
+        <translation>映像檔清單</translation>
+    </message>
+    <message id="dockerStatusRunningAndStoppedFmt">
+        <source>%1 running, %2 container stopped.</source>
+        <translation>%1 個執行中，%2 個容器已停止。</translation>
+    </message>
+    <message id="dockerImagesFmt">
+        <source>%1 images</source>
+        <translation>%1 個映像檔</translation>
+    </message>
+    <message id="dockerEmptyRunningItems">
+        <source>There are no running containers.
+This could be because:
+- The Docker installation user is not the same as the username configured within the App.
+- The environment variable DOCKER_HOST was not read correctly. You can get it by running `echo $DOCKER_HOST` in the terminal.</source>
+        <translation>沒有正在執行的容器。
+可能的原因：
+- 安裝 Docker 的使用者與 App 中設定的使用者名稱不同。
+- 未能正確讀取環境變數 DOCKER_HOST。可在終端機中執行 `echo $DOCKER_HOST` 取得。</translation>
+    </message>
+    <message id="prune">
+        <source>Prune</source>
+        <translation>清理</translation>
+    </message>
+    <message id="pruneWhat">
+        <source>Prune %1</source>
+        <translation>清理%1</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>映像檔</translation>
+    </message>
+    <message id="containers">
+        <source>Containers</source>
+        <translation>容器</translation>
+    </message>
+    <message id="volumes">
+        <source>Volumes</source>
+        <translation>磁碟區</translation>
+    </message>
+    <message id="pruneSystemTip">
+        <source>This will remove all unused data, including images, containers, volumes, and networks.</source>
+        <translation>這將移除所有未使用的資料，包括映像檔、容器、磁碟區和網路。</translation>
+    </message>
+    <message id="start">
+        <source>Start</source>
+        <translation>啟動</translation>
+    </message>
+    <message id="stop">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>重新啟動</translation>
+    </message>
+    <message id="terminal">
+        <source>Terminal</source>
+        <translation>終端機</translation>
+    </message>
+    <message id="running">
+        <source>Running</source>
+        <translation>執行中</translation>
+    </message>
+    <message id="stopped">
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message id="idIsNull">
+        <source>Id is null</source>
+        <translation>ID 為空</translation>
+    </message>
+    <message id="force">
+        <source>Force</source>
+        <translation>強制</translation>
+    </message>
+    <message id="newContainer">
+        <source>New container</source>
+        <translation>新增容器</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>映像檔</translation>
+    </message>
+    <message id="extraArgs">
+        <source>Extra arguments</source>
+        <translation>額外參數</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message id="run">
+        <source>Run</source>
+        <translation>執行</translation>
+    </message>
+    <message id="containerNotInstalledTip">
+        <source>The engine was not found on the server. Install it, set DOCKER_HOST, or switch to the other engine below.</source>
+        <translation>伺服器上找不到此引擎。請安裝它、設定 DOCKER_HOST，或在下方切換到另一個引擎。</translation>
+    </message>
+    <message id="containerParseTip">
+        <source>The engine's output could not be read. The diagnostics log holds the whole output.</source>
+        <translation>無法讀取引擎的輸出。診斷記錄中有完整輸出。</translation>
+    </message>
+    <message id="pingAvg">
+        <source>Avg:</source>
+        <translation>平均:</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,8 @@ import Corvane
 FocusScope {
     id: root
     property string title
+    // A grey line under the title, shown folded or not; none when empty.
+    property string subtitle
     // Items after the title (a sort control, ...).
     property alias titleExtras: extras.data
     property bool foldable: false
@@ -77,6 +79,16 @@ FocusScope {
                     Accessible.description: root.unfolded ? qsTrId("expanded") : qsTrId("collapsed")
                     onClicked: root.toggle()
                 }
+            }
+            Label {
+                objectName: root.objectName + "Subtitle"
+                Layout.fillWidth: true
+                Layout.topMargin: -6
+                visible: root.subtitle.length > 0
+                text: root.subtitle
+                font.pixelSize: root.smallText
+                color: Shell.theme.onSurfaceVariant
+                wrapMode: Text.Wrap
             }
             ColumnLayout {
                 id: content
