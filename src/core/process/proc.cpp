@@ -164,7 +164,8 @@ void PsResult::sort(std::vector<Proc>& procs, ProcSortMode mode) {
         chain = chain.thenCompareBy([](const Proc& p) { return p.pid; });
         break;
     case ProcSortMode::user:
-        chain = chain.thenCompareBy([](const Proc& p) -> std::string_view { return p.user ? *p.user : ""; });
+        chain = chain.thenCompareBy(
+            [](const Proc& p) { return p.user ? std::string_view(*p.user) : std::string_view(); });
         break;
     case ProcSortMode::name:
         chain = chain.thenCompareBy([](const Proc& p) { return p.binary(); });

@@ -1,5 +1,6 @@
 #include "ui/process/proc_list_model.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace corvane::ui {

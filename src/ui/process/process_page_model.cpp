@@ -2,6 +2,7 @@
 
 #include <QPromise>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/server/server_provider.h"
@@ -10,6 +11,7 @@
 #include "foundation/logger/logger.h"
 #include "foundation/utils/when_done.h"
 #include "ui/dialog/dialog_service.h"
+#include "ui/l10n/translations.h"
 #include "ui/shell/shell.h"
 
 namespace corvane::ui {
@@ -178,7 +180,7 @@ void ProcessPageModel::select(int pid) {
 QString ProcessPageModel::stopQuestion(int pid) {
     const QString subject = qtTrId("stop") + QLatin1Char(' ') + qtTrId("process") + QLatin1Char('(') +
                             QString::number(pid) + QLatin1Char(')');
-    return qtTrId("askContinue").arg(subject);
+    return texts::askContinue(subject);
 }
 
 QString ProcessPageModel::stopMessage(int pid, const ProcKill::Outcome& outcome) {
@@ -188,13 +190,13 @@ QString ProcessPageModel::stopMessage(int pid, const ProcKill::Outcome& outcome)
     case ProcKill::Outcome::Kind::gone:
         return qtTrId("procGone").arg(pid);
     case ProcKill::Outcome::Kind::changed:
-        return qtTrId("procPidReused").arg(pid).arg(QString::fromStdString(outcome.detail));
+        return qtTrId("procPidReused").arg(QString::number(pid), QString::fromStdString(outcome.detail));
     case ProcKill::Outcome::Kind::failed:
         break;
     }
     return qtTrId("procStopFailed")
-        .arg(pid)
-        .arg(outcome.detail.empty() ? qtTrId("unknownError") : QString::fromStdString(outcome.detail));
+        .arg(QString::number(pid),
+             outcome.detail.empty() ? qtTrId("unknownError") : QString::fromStdString(outcome.detail));
 }
 
 QFuture<ProcKill::Outcome> ProcessPageModel::stop(int pid) {

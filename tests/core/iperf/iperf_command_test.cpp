@@ -7,6 +7,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
 #include "core/iperf/iperf_command.h"
 #include "core/server/gen_client.h"
 #include "fixtures/future_wait.h"
@@ -60,14 +64,29 @@ TEST(IperfCommandTest, IperfThreeWhenThereElseIperf) {
         "sh -c '10.0.0.2' -p 5201");
 }
 
+// Whether a TCP socket listens on 127.0.0.1:port (/proc/net/tcp: local
+// address as hex, state 0A).
+bool listening(int port) {
+    std::ifstream in("/proc/net/tcp");
+    char want[32];
+    std::snprintf(want, sizeof want, "0100007F:%04X", port);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        if (fields >> slot >> local >> remote >> state && local == want && state == "0A") return true;
+    }
+    return false;
+}
+
 TEST(IperfCommandTest, RunsAgainstARealServerAndReportsAThroughput) {
     test::SshdFixture sshd;
     const int port = test::freePort();
     QProcess server;
     server.start("iperf3", {"-s", "-1", "-B", "127.0.0.1", "-p", QString::number(port)});
     ASSERT_TRUE(server.waitForStarted()) << "iperf3 is missing (scripts/debian-packages.txt)";
-    // Listening once it says so.
-    ASSERT_TRUE(test::waitUntil([&] { return server.readAllStandardOutput().contains("listening"); }, 10000));
+    // iperf3 holds its banner in its buffer when writing to a pipe: the
+    // listening socket tells when it is ready.
+    ASSERT_TRUE(test::waitUntil([&] { return listening(port); }, 10000));
 
     Spi spi;
     spi.id = "iperf";

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <signal.h>
@@ -28,7 +29,7 @@ protected:
         ASSERT_TRUE(bin.isValid());
         if (GetParam().busyboxOnly) {
             // A PATH of BusyBox applets only, as on Alpine or OpenWrt.
-            for (const char* applet : {"sh", "ps", "tr", "cat", "kill", "sleep"})
+            for (const char* applet : {"sh", "ps", "tr", "cat", "kill"})
                 ASSERT_TRUE(QFile::link("/usr/bin/busybox", bin.filePath(applet))) << applet;
             path = bin.path();
         } else {
@@ -74,46 +75,48 @@ protected:
 
     QTemporaryDir bin;
     QString path;
+    // The program's path is its first word on the command line.
+    const QString sleep = QStandardPaths::findExecutable("sleep");
     std::vector<std::unique_ptr<QProcess>> children;
 };
 
 TEST_P(ProcKillTest, StopsOnlyWhatStillRunsTheListedCommand) {
-    const qint64 sleeper = spawn({"sleep", "3601"});
-    const qint64 other = spawn({"sleep", "3602"});
+    const qint64 sleeper = spawn({sleep, "3601"});
+    const qint64 other = spawn({sleep, "3602"});
 
     // The listing said another command for this PID: refused, alive.
-    auto [code, out] = run(ProcKill::command(other, "sleep   3699"));
+    auto [code, out] = run(ProcKill::command(other, sleep.toStdString() + "   3699"));
     EXPECT_EQ(code, ProcKill::changedExitCode) << out;
     const ProcKill::Outcome changed = ProcKill::outcomeOf(code, out);
     EXPECT_EQ(changed.kind, ProcKill::Outcome::Kind::changed);
-    EXPECT_EQ(changed.detail, "sleep 3602");
+    EXPECT_EQ(changed.detail, sleep.toStdString() + " 3602");
     EXPECT_TRUE(alive(other));
 
     // The command as listed (blanks as the table had them): stopped.
-    std::tie(code, out) = run(ProcKill::command(sleeper, " sleep\t3601 "));
+    std::tie(code, out) = run(ProcKill::command(sleeper, " " + sleep.toStdString() + "\t3601 "));
     EXPECT_EQ(ProcKill::outcomeOf(code, out).kind, ProcKill::Outcome::Kind::stopped) << code << out;
     EXPECT_FALSE(alive(sleeper));
     EXPECT_TRUE(alive(other));
 
     // Gone by the time the user said OK.
-    std::tie(code, out) = run(ProcKill::command(sleeper, "sleep 3601"));
+    std::tie(code, out) = run(ProcKill::command(sleeper, sleep.toStdString() + " 3601"));
     EXPECT_EQ(ProcKill::outcomeOf(code, out).kind, ProcKill::Outcome::Kind::gone) << code << out;
 }
 
 TEST_P(ProcKillTest, ALongListedCommandMayBeTheStartOfTheCommandLine) {
     // sleep adds its arguments up: "sleep 3603 0 0 ..." is a long command line.
-    QStringList command = {"sleep", "3603"};
-    std::string full = "sleep 3603";
+    QStringList command = {sleep, "3603"};
+    std::string full = sleep.toStdString() + " 3603";
     for (int i = 0; i < 30; ++i) {
         command << "0";
         full += " 0";
     }
     const qint64 pid = spawn(command);
     // Cut short (a table at 79 columns): too short to tell programs apart.
-    auto [code, out] = run(ProcKill::command(pid, "sleep 3603 0 0"));
+    auto [code, out] = run(ProcKill::command(pid, sleep.toStdString() + " 3603 0 0"));
     EXPECT_EQ(code, ProcKill::changedExitCode) << out;
     EXPECT_TRUE(alive(pid));
-    std::tie(code, out) = run(ProcKill::command(pid, full.substr(0, 44)));
+    std::tie(code, out) = run(ProcKill::command(pid, full.substr(0, 50)));
     EXPECT_EQ(code, 0) << out;
     EXPECT_FALSE(alive(pid));
 }

@@ -101,11 +101,11 @@ TEST_F(ProcessOpsTest, ListsSortsAndStopsTheListedProcessOnly) {
     PsResult r = list(t, ProcSortMode::pid);
     EXPECT_FALSE(r.error) << *r.error;
     EXPECT_EQ(r.sortModes().size(), 5u);
-    const Proc* listed = find(r, first);
-    ASSERT_NE(listed, nullptr);
-    EXPECT_EQ(listed->command, "sleep " + std::to_string(base));
-    EXPECT_EQ(listed->user, SshdFixture::users().password.name);
-    EXPECT_EQ(listed->binary(), "sleep");
+    ASSERT_NE(find(r, first), nullptr);
+    const Proc listed = *find(r, first);
+    EXPECT_EQ(listed.command, "sleep " + std::to_string(base));
+    EXPECT_EQ(listed.user, SshdFixture::users().password.name);
+    EXPECT_EQ(listed.binary(), "sleep");
     ASSERT_NE(find(r, second), nullptr);
     for (std::size_t i = 1; i < r.procs.size(); ++i)
         ASSERT_LT(r.procs[i - 1].pid, r.procs[i].pid);
@@ -123,13 +123,13 @@ TEST_F(ProcessOpsTest, ListsSortsAndStopsTheListedProcessOnly) {
     EXPECT_EQ(o.kind, ProcKill::Outcome::Kind::changed);
     EXPECT_EQ(o.detail, "sleep " + std::to_string(base + 1));
 
-    o = awaitFuture(ProcessOps::kill(*t.client, t.system, first, listed->command, &context));
+    o = awaitFuture(ProcessOps::kill(*t.client, t.system, first, listed.command, &context));
     EXPECT_EQ(o.kind, ProcKill::Outcome::Kind::stopped) << o.detail;
     // Not a child of the session: the system reaps it at once.
     ASSERT_TRUE(waitUntil([&] { return !find(list(t, ProcSortMode::pid), first); }, 10000));
     EXPECT_NE(find(list(t, ProcSortMode::pid), second), nullptr) << "the refused one still runs";
 
-    o = awaitFuture(ProcessOps::kill(*t.client, t.system, first, listed->command, &context));
+    o = awaitFuture(ProcessOps::kill(*t.client, t.system, first, listed.command, &context));
     EXPECT_EQ(o.kind, ProcKill::Outcome::Kind::gone);
     // Another user's process: kill's own refusal comes back.
     o = awaitFuture(
