@@ -134,7 +134,7 @@ bool run(const Scene& scene, const QString& dir) {
             QMetaObject::invokeMethod(model, "chooseSort", Q_ARG(QString, QStringLiteral("pid")));
             if (pidsShown(model).value(0) != "1") ok = false;
             QMetaObject::invokeMethod(model, "chooseSort", Q_ARG(QString, QStringLiteral("cpu")));
-            if (model->property("errorText").toString() != "x9 root broken: PID is not a number: x9")
+            if (model->property("errorText").toString() != "x9 root broken: PID is not a number: root")
                 ok = false;
         }
         if (scene.open == "select" || scene.open == "stop") {
