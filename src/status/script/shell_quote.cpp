@@ -24,18 +24,6 @@ constexpr bool isSafeChar(char c) {
     }
 }
 
-std::string singleQuoted(std::string_view text) {
-    std::string out = "'";
-    for (char c : text) {
-        if (c == '\'')
-            out += "'\\''";
-        else
-            out += c;
-    }
-    out += '\'';
-    return out;
-}
-
 // PowerShell reads these UTF-8 sequences as quote characters too.
 constexpr std::string_view psSingleQuotes[] = {"\u2018", "\u2019", "\u201A", "\u201B"};
 constexpr std::string_view psDoubleQuotes[] = {"\u201C", "\u201D", "\u201E"};
@@ -60,6 +48,18 @@ bool isSafePath(std::string_view path) {
     for (char c : path)
         if (!isSafeChar(c)) return false;
     return true;
+}
+
+std::string singleQuoted(std::string_view text) {
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
+    }
+    out += '\'';
+    return out;
 }
 
 std::string shellPath(std::string_view path) {

@@ -39,6 +39,10 @@ std::string shellWord(std::string_view text);
 // &, % and `.
 std::optional<std::string> windowsPathProblem(std::string_view path);
 
+// Any text single-quoted for sh, always, exactly as it is: a leading "-" or
+// "~" stays (for arguments that are not file names).
+std::string singleQuoted(std::string_view text);
+
 // Text for inside a PowerShell single-quoted string: quote characters doubled.
 std::string powerShellSingleQuoted(std::string_view text);
 

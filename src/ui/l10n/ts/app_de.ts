@@ -1045,5 +1045,33 @@ Mögliche Gründe:
         <source>Avg:</source>
         <translation>Mittel:</translation>
     </message>
+    <message id="process">
+        <source>Process</source>
+        <translation>Prozess</translation>
+    </message>
+    <message id="procNoConn">
+        <source>The server is not connected.</source>
+        <translation>Der Server ist nicht verbunden.</translation>
+    </message>
+    <message id="procGone">
+        <source>Process %1 has already ended.</source>
+        <translation>Prozess %1 ist bereits beendet.</translation>
+    </message>
+    <message id="procPidReused">
+        <source>Process %1 now runs another command, so it was not stopped: %2</source>
+        <translation>Prozess %1 führt jetzt einen anderen Befehl aus und wurde daher nicht gestoppt: %2</translation>
+    </message>
+    <message id="procStopFailed">
+        <source>Process %1 was not stopped: %2</source>
+        <translation>Prozess %1 wurde nicht gestoppt: %2</translation>
+    </message>
+    <message id="iperfBadHost">
+        <source>Not a host name or address: %1</source>
+        <translation>Weder Hostname noch Adresse: %1</translation>
+    </message>
+    <message id="iperfBadPort">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
 </context>
 </TS>

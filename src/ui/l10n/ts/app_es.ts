@@ -1045,5 +1045,33 @@ Puede deberse a que:
         <source>Avg:</source>
         <translation>Prom.:</translation>
     </message>
+    <message id="process">
+        <source>Process</source>
+        <translation>Proceso</translation>
+    </message>
+    <message id="procNoConn">
+        <source>The server is not connected.</source>
+        <translation>El servidor no está conectado.</translation>
+    </message>
+    <message id="procGone">
+        <source>Process %1 has already ended.</source>
+        <translation>El proceso %1 ya ha terminado.</translation>
+    </message>
+    <message id="procPidReused">
+        <source>Process %1 now runs another command, so it was not stopped: %2</source>
+        <translation>El proceso %1 ahora ejecuta otro comando, así que no se detuvo: %2</translation>
+    </message>
+    <message id="procStopFailed">
+        <source>Process %1 was not stopped: %2</source>
+        <translation>No se pudo detener el proceso %1: %2</translation>
+    </message>
+    <message id="iperfBadHost">
+        <source>Not a host name or address: %1</source>
+        <translation>No es un nombre de host ni una dirección: %1</translation>
+    </message>
+    <message id="iperfBadPort">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>El puerto debe ser un número entre 1 y 65535.</translation>
+    </message>
 </context>
 </TS>

@@ -1045,5 +1045,33 @@ Causes possibles :
         <source>Avg:</source>
         <translation>Moy. :</translation>
     </message>
+    <message id="process">
+        <source>Process</source>
+        <translation>Processus</translation>
+    </message>
+    <message id="procNoConn">
+        <source>The server is not connected.</source>
+        <translation>Le serveur n'est pas connecté.</translation>
+    </message>
+    <message id="procGone">
+        <source>Process %1 has already ended.</source>
+        <translation>Le processus %1 est déjà terminé.</translation>
+    </message>
+    <message id="procPidReused">
+        <source>Process %1 now runs another command, so it was not stopped: %2</source>
+        <translation>Le processus %1 exécute maintenant une autre commande, il n'a donc pas été arrêté : %2</translation>
+    </message>
+    <message id="procStopFailed">
+        <source>Process %1 was not stopped: %2</source>
+        <translation>Le processus %1 n'a pas été arrêté : %2</translation>
+    </message>
+    <message id="iperfBadHost">
+        <source>Not a host name or address: %1</source>
+        <translation>Ni un nom d'hôte ni une adresse : %1</translation>
+    </message>
+    <message id="iperfBadPort">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Le port doit être un nombre entre 1 et 65535.</translation>
+    </message>
 </context>
 </TS>

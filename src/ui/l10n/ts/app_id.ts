@@ -1045,5 +1045,33 @@ Kemungkinan penyebabnya:
         <source>Avg:</source>
         <translation>Rata-rata:</translation>
     </message>
+    <message id="process">
+        <source>Process</source>
+        <translation>Proses</translation>
+    </message>
+    <message id="procNoConn">
+        <source>The server is not connected.</source>
+        <translation>Server tidak terhubung.</translation>
+    </message>
+    <message id="procGone">
+        <source>Process %1 has already ended.</source>
+        <translation>Proses %1 sudah berakhir.</translation>
+    </message>
+    <message id="procPidReused">
+        <source>Process %1 now runs another command, so it was not stopped: %2</source>
+        <translation>Proses %1 kini menjalankan perintah lain, jadi tidak dihentikan: %2</translation>
+    </message>
+    <message id="procStopFailed">
+        <source>Process %1 was not stopped: %2</source>
+        <translation>Proses %1 tidak dihentikan: %2</translation>
+    </message>
+    <message id="iperfBadHost">
+        <source>Not a host name or address: %1</source>
+        <translation>Bukan nama host atau alamat: %1</translation>
+    </message>
+    <message id="iperfBadPort">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Port harus berupa angka dari 1 sampai 65535.</translation>
+    </message>
 </context>
 </TS>

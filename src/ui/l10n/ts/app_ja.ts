@@ -1045,5 +1045,33 @@ This could be because:
         <source>Avg:</source>
         <translation>平均:</translation>
     </message>
+    <message id="process">
+        <source>Process</source>
+        <translation>プロセス</translation>
+    </message>
+    <message id="procNoConn">
+        <source>The server is not connected.</source>
+        <translation>サーバーに接続されていません。</translation>
+    </message>
+    <message id="procGone">
+        <source>Process %1 has already ended.</source>
+        <translation>プロセス %1 はすでに終了しています。</translation>
+    </message>
+    <message id="procPidReused">
+        <source>Process %1 now runs another command, so it was not stopped: %2</source>
+        <translation>プロセス %1 は別のコマンドを実行しているため、停止しませんでした: %2</translation>
+    </message>
+    <message id="procStopFailed">
+        <source>Process %1 was not stopped: %2</source>
+        <translation>プロセス %1 を停止できませんでした: %2</translation>
+    </message>
+    <message id="iperfBadHost">
+        <source>Not a host name or address: %1</source>
+        <translation>ホスト名でもアドレスでもありません: %1</translation>
+    </message>
+    <message id="iperfBadPort">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>ポートは 1 から 65535 までの数値で指定してください。</translation>
+    </message>
 </context>
 </TS>

@@ -1045,5 +1045,33 @@ Mogelijke oorzaken:
         <source>Avg:</source>
         <translation>Gem.:</translation>
     </message>
+    <message id="process">
+        <source>Process</source>
+        <translation>Proces</translation>
+    </message>
+    <message id="procNoConn">
+        <source>The server is not connected.</source>
+        <translation>De server is niet verbonden.</translation>
+    </message>
+    <message id="procGone">
+        <source>Process %1 has already ended.</source>
+        <translation>Proces %1 is al beëindigd.</translation>
+    </message>
+    <message id="procPidReused">
+        <source>Process %1 now runs another command, so it was not stopped: %2</source>
+        <translation>Proces %1 voert nu een andere opdracht uit en is daarom niet gestopt: %2</translation>
+    </message>
+    <message id="procStopFailed">
+        <source>Process %1 was not stopped: %2</source>
+        <translation>Proces %1 is niet gestopt: %2</translation>
+    </message>
+    <message id="iperfBadHost">
+        <source>Not a host name or address: %1</source>
+        <translation>Geen hostnaam of adres: %1</translation>
+    </message>
+    <message id="iperfBadPort">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>De poort moet een getal van 1 tot en met 65535 zijn.</translation>
+    </message>
 </context>
 </TS>

@@ -1045,5 +1045,33 @@ Isto pode acontecer porque:
         <source>Avg:</source>
         <translation>Média:</translation>
     </message>
+    <message id="process">
+        <source>Process</source>
+        <translation>Processo</translation>
+    </message>
+    <message id="procNoConn">
+        <source>The server is not connected.</source>
+        <translation>O servidor não está conectado.</translation>
+    </message>
+    <message id="procGone">
+        <source>Process %1 has already ended.</source>
+        <translation>O processo %1 já terminou.</translation>
+    </message>
+    <message id="procPidReused">
+        <source>Process %1 now runs another command, so it was not stopped: %2</source>
+        <translation>O processo %1 agora executa outro comando, por isso não foi parado: %2</translation>
+    </message>
+    <message id="procStopFailed">
+        <source>Process %1 was not stopped: %2</source>
+        <translation>O processo %1 não foi parado: %2</translation>
+    </message>
+    <message id="iperfBadHost">
+        <source>Not a host name or address: %1</source>
+        <translation>Não é um nome de host nem um endereço: %1</translation>
+    </message>
+    <message id="iperfBadPort">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>A porta deve ser um número de 1 a 65535.</translation>
+    </message>
 </context>
 </TS>

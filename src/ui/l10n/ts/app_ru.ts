@@ -1045,5 +1045,33 @@ This could be because:
         <source>Avg:</source>
         <translation>Сред.:</translation>
     </message>
+    <message id="process">
+        <source>Process</source>
+        <translation>Процесс</translation>
+    </message>
+    <message id="procNoConn">
+        <source>The server is not connected.</source>
+        <translation>Сервер не подключён.</translation>
+    </message>
+    <message id="procGone">
+        <source>Process %1 has already ended.</source>
+        <translation>Процесс %1 уже завершился.</translation>
+    </message>
+    <message id="procPidReused">
+        <source>Process %1 now runs another command, so it was not stopped: %2</source>
+        <translation>Процесс %1 теперь выполняет другую команду, поэтому он не был остановлен: %2</translation>
+    </message>
+    <message id="procStopFailed">
+        <source>Process %1 was not stopped: %2</source>
+        <translation>Не удалось остановить процесс %1: %2</translation>
+    </message>
+    <message id="iperfBadHost">
+        <source>Not a host name or address: %1</source>
+        <translation>Это не имя хоста и не адрес: %1</translation>
+    </message>
+    <message id="iperfBadPort">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Порт должен быть числом от 1 до 65535.</translation>
+    </message>
 </context>
 </TS>

@@ -1045,5 +1045,33 @@ Olası nedenler:
         <source>Avg:</source>
         <translation>Ort.:</translation>
     </message>
+    <message id="process">
+        <source>Process</source>
+        <translation>İşlem</translation>
+    </message>
+    <message id="procNoConn">
+        <source>The server is not connected.</source>
+        <translation>Sunucu bağlı değil.</translation>
+    </message>
+    <message id="procGone">
+        <source>Process %1 has already ended.</source>
+        <translation>%1 işlemi zaten sona ermiş.</translation>
+    </message>
+    <message id="procPidReused">
+        <source>Process %1 now runs another command, so it was not stopped: %2</source>
+        <translation>%1 işlemi artık başka bir komut çalıştırıyor, bu yüzden durdurulmadı: %2</translation>
+    </message>
+    <message id="procStopFailed">
+        <source>Process %1 was not stopped: %2</source>
+        <translation>%1 işlemi durdurulamadı: %2</translation>
+    </message>
+    <message id="iperfBadHost">
+        <source>Not a host name or address: %1</source>
+        <translation>Ana bilgisayar adı veya adres değil: %1</translation>
+    </message>
+    <message id="iperfBadPort">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Port 1 ile 65535 arasında bir sayı olmalıdır.</translation>
+    </message>
 </context>
 </TS>

@@ -1045,5 +1045,33 @@ This could be because:
         <source>Avg:</source>
         <translation>Серед.:</translation>
     </message>
+    <message id="process">
+        <source>Process</source>
+        <translation>Процес</translation>
+    </message>
+    <message id="procNoConn">
+        <source>The server is not connected.</source>
+        <translation>Сервер не підключено.</translation>
+    </message>
+    <message id="procGone">
+        <source>Process %1 has already ended.</source>
+        <translation>Процес %1 уже завершився.</translation>
+    </message>
+    <message id="procPidReused">
+        <source>Process %1 now runs another command, so it was not stopped: %2</source>
+        <translation>Процес %1 тепер виконує іншу команду, тому його не зупинено: %2</translation>
+    </message>
+    <message id="procStopFailed">
+        <source>Process %1 was not stopped: %2</source>
+        <translation>Не вдалося зупинити процес %1: %2</translation>
+    </message>
+    <message id="iperfBadHost">
+        <source>Not a host name or address: %1</source>
+        <translation>Це не ім'я хоста й не адреса: %1</translation>
+    </message>
+    <message id="iperfBadPort">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Порт має бути числом від 1 до 65535.</translation>
+    </message>
 </context>
 </TS>

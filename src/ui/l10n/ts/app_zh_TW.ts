@@ -1045,5 +1045,33 @@ This could be because:
         <source>Avg:</source>
         <translation>平均:</translation>
     </message>
+    <message id="process">
+        <source>Process</source>
+        <translation>處理程序</translation>
+    </message>
+    <message id="procNoConn">
+        <source>The server is not connected.</source>
+        <translation>伺服器未連線。</translation>
+    </message>
+    <message id="procGone">
+        <source>Process %1 has already ended.</source>
+        <translation>處理程序 %1 已經結束。</translation>
+    </message>
+    <message id="procPidReused">
+        <source>Process %1 now runs another command, so it was not stopped: %2</source>
+        <translation>處理程序 %1 現在執行的是另一個指令，因此未停止：%2</translation>
+    </message>
+    <message id="procStopFailed">
+        <source>Process %1 was not stopped: %2</source>
+        <translation>無法停止處理程序 %1：%2</translation>
+    </message>
+    <message id="iperfBadHost">
+        <source>Not a host name or address: %1</source>
+        <translation>不是主機名稱或位址：%1</translation>
+    </message>
+    <message id="iperfBadPort">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>連接埠必須是 1 到 65535 之間的數字。</translation>
+    </message>
 </context>
 </TS>
