@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/server/server_provider.h"
 #include "core/systemd/systemd_unit_x.h"
 #include "foundation/logger/logger.h"
 #include "foundation/utils/when_done.h"
@@ -31,15 +30,6 @@ SystemdProvider::SystemdProvider(const Spi& spi, std::shared_ptr<ssh::SSHClient>
     : QObject(parent), spi_(spi), isRoot_(spi.isRoot()), client_(std::move(client)) {}
 
 SystemdProvider::~SystemdProvider() = default;
-
-std::unique_ptr<SystemdProvider> SystemdProvider::forServer(ServerProvider& servers, const Spi& spi,
-                                                            QObject* parent) {
-    const auto node = servers.pick(spi.id);
-    if (!node || !node->value().client) return nullptr;
-    auto provider = std::make_unique<SystemdProvider>(node->value().spi, node->value().client, parent);
-    provider->getUnits();
-    return provider;
-}
 
 void SystemdProvider::dispose() {
     disposed_ = true;

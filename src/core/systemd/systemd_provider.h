@@ -17,7 +17,6 @@ namespace corvane {
 namespace ssh {
 class SSHClient;
 }
-class ServerProvider;
 
 // The units of one server, read over the server's connection. Made by the
 // systemd page (or the command line) for one server and dropped with it.
@@ -28,12 +27,6 @@ class SystemdProvider : public QObject {
 public:
     SystemdProvider(const Spi& spi, std::shared_ptr<ssh::SSHClient> client, QObject* parent = nullptr);
     ~SystemdProvider() override;
-
-    // A provider on the live connection of the server provider's entry for
-    // `spi`; none when the server provider holds no such server or it has no
-    // connection. The listing starts at once.
-    static std::unique_ptr<SystemdProvider> forServer(ServerProvider& servers, const Spi& spi,
-                                                      QObject* parent = nullptr);
 
     VNode<bool> isBusy;
     VNode<std::vector<SystemdUnit>> units;

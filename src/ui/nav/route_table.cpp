@@ -25,7 +25,7 @@ const std::vector<RouteDef>& routeTable() {
         {"/editor", "editor/EditorPage.qml", RouteArg::required, "Editor"},
         {"/container", placeholder, RouteArg::required, "Containers"},
         {"/process", placeholder, RouteArg::required, "Processes"},
-        {"/systemd", placeholder, RouteArg::required, "Systemd"},
+        {"/systemd", "systemd/SystemdPage.qml", RouteArg::required, "Systemd"},
         {"/iperf", placeholder, RouteArg::required, "iperf"},
         {"/pve", placeholder, RouteArg::required, "PVE"},
         {"/snippets/edit", "snippet/SnippetEditPage.qml", RouteArg::optional, "#snippet"},
