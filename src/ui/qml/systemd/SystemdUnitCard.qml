@@ -43,8 +43,20 @@ Rectangle {
         spacing: 12
         SystemdTag {
             objectName: "scopeTag"
+            // As wide as the wider scope, so every title starts at one place.
+            Layout.preferredWidth: Math.max(systemMetrics.advanceWidth, userMetrics.advanceWidth) + 12
             text: root.texts[root.scope] || root.scope
             tint: root.scope === "system" ? root.alertTint : "transparent"
+            TextMetrics {
+                id: systemMetrics
+                font.pixelSize: 11
+                text: root.texts["system"]
+            }
+            TextMetrics {
+                id: userMetrics
+                font.pixelSize: 11
+                text: root.texts["user"]
+            }
         }
         ColumnLayout {
             Layout.fillWidth: true
