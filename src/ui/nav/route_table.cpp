@@ -25,7 +25,7 @@ const std::vector<RouteDef>& routeTable() {
         {"/editor", "editor/EditorPage.qml", RouteArg::required, "Editor"},
         {"/container", "container/ContainerPage.qml", RouteArg::required, "Containers"},
         {"/process", "process/ProcessPage.qml", RouteArg::required, "Processes"},
-        {"/systemd", placeholder, RouteArg::required, "Systemd"},
+        {"/systemd", "systemd/SystemdPage.qml", RouteArg::required, "Systemd"},
         {"/iperf", "iperf/IperfPage.qml", RouteArg::required, "iperf"},
         {"/pve", placeholder, RouteArg::required, "PVE"},
         {"/snippets/edit", "snippet/SnippetEditPage.qml", RouteArg::optional, "#snippet"},

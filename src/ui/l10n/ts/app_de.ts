@@ -1073,5 +1073,69 @@ Mögliche Gründe:
         <source>The port must be a number from 1 to 65535.</source>
         <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
     </message>
+    <message id="systemd">
+        <source>Systemd</source>
+        <translation>Systemd</translation>
+    </message>
+    <message id="unitActive">
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message id="unitInactive">
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message id="unitFailed">
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message id="unitActivating">
+        <source>Activating</source>
+        <translation>Wird gestartet</translation>
+    </message>
+    <message id="unitDeactivating">
+        <source>Deactivating</source>
+        <translation>Wird beendet</translation>
+    </message>
+    <message id="unitService">
+        <source>Service</source>
+        <translation>Dienst</translation>
+    </message>
+    <message id="unitSocket">
+        <source>Socket</source>
+        <translation>Socket</translation>
+    </message>
+    <message id="unitMount">
+        <source>Mount</source>
+        <translation>Einhängepunkt</translation>
+    </message>
+    <message id="unitTimer">
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message id="unitStart">
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="unitStop">
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message id="unitRestart">
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message id="unitStatus">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="unitActions">
+        <source>Actions for %1</source>
+        <translation>Aktionen für %1</translation>
+    </message>
+    <message id="countdownSeconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 </TS>

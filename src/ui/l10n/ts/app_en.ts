@@ -1073,5 +1073,69 @@ This could be because:
         <source>The port must be a number from 1 to 65535.</source>
         <translation>The port must be a number from 1 to 65535.</translation>
     </message>
+    <message id="systemd">
+        <source>Systemd</source>
+        <translation>Systemd</translation>
+    </message>
+    <message id="unitActive">
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message id="unitInactive">
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message id="unitFailed">
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message id="unitActivating">
+        <source>Activating</source>
+        <translation>Activating</translation>
+    </message>
+    <message id="unitDeactivating">
+        <source>Deactivating</source>
+        <translation>Deactivating</translation>
+    </message>
+    <message id="unitService">
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message id="unitSocket">
+        <source>Socket</source>
+        <translation>Socket</translation>
+    </message>
+    <message id="unitMount">
+        <source>Mount</source>
+        <translation>Mount</translation>
+    </message>
+    <message id="unitTimer">
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message id="unitStart">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="unitStop">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="unitRestart">
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message id="unitStatus">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="unitActions">
+        <source>Actions for %1</source>
+        <translation>Actions for %1</translation>
+    </message>
+    <message id="countdownSeconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 </TS>

@@ -1073,5 +1073,69 @@ Puede deberse a que:
         <source>The port must be a number from 1 to 65535.</source>
         <translation>El puerto debe ser un número entre 1 y 65535.</translation>
     </message>
+    <message id="systemd">
+        <source>Systemd</source>
+        <translation>Systemd</translation>
+    </message>
+    <message id="unitActive">
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message id="unitInactive">
+        <source>Inactive</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message id="unitFailed">
+        <source>Failed</source>
+        <translation>Fallido</translation>
+    </message>
+    <message id="unitActivating">
+        <source>Activating</source>
+        <translation>Iniciándose</translation>
+    </message>
+    <message id="unitDeactivating">
+        <source>Deactivating</source>
+        <translation>Deteniéndose</translation>
+    </message>
+    <message id="unitService">
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message id="unitSocket">
+        <source>Socket</source>
+        <translation>Socket</translation>
+    </message>
+    <message id="unitMount">
+        <source>Mount</source>
+        <translation>Montaje</translation>
+    </message>
+    <message id="unitTimer">
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message id="unitStart">
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message id="unitStop">
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message id="unitRestart">
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="unitStatus">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="unitActions">
+        <source>Actions for %1</source>
+        <translation>Acciones para %1</translation>
+    </message>
+    <message id="countdownSeconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 </TS>

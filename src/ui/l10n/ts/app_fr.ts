@@ -1073,5 +1073,69 @@ Causes possibles :
         <source>The port must be a number from 1 to 65535.</source>
         <translation>Le port doit être un nombre entre 1 et 65535.</translation>
     </message>
+    <message id="systemd">
+        <source>Systemd</source>
+        <translation>Systemd</translation>
+    </message>
+    <message id="unitActive">
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message id="unitInactive">
+        <source>Inactive</source>
+        <translation>Inactif</translation>
+    </message>
+    <message id="unitFailed">
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message id="unitActivating">
+        <source>Activating</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message id="unitDeactivating">
+        <source>Deactivating</source>
+        <translation>Arrêt en cours</translation>
+    </message>
+    <message id="unitService">
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message id="unitSocket">
+        <source>Socket</source>
+        <translation>Socket</translation>
+    </message>
+    <message id="unitMount">
+        <source>Mount</source>
+        <translation>Montage</translation>
+    </message>
+    <message id="unitTimer">
+        <source>Timer</source>
+        <translation>Minuteur</translation>
+    </message>
+    <message id="unitStart">
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message id="unitStop">
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message id="unitRestart">
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message id="unitStatus">
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message id="unitActions">
+        <source>Actions for %1</source>
+        <translation>Actions pour %1</translation>
+    </message>
+    <message id="countdownSeconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 </TS>

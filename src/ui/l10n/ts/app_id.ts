@@ -1073,5 +1073,69 @@ Kemungkinan penyebabnya:
         <source>The port must be a number from 1 to 65535.</source>
         <translation>Port harus berupa angka dari 1 sampai 65535.</translation>
     </message>
+    <message id="systemd">
+        <source>Systemd</source>
+        <translation>Systemd</translation>
+    </message>
+    <message id="unitActive">
+        <source>Active</source>
+        <translation>Aktif</translation>
+    </message>
+    <message id="unitInactive">
+        <source>Inactive</source>
+        <translation>Tidak aktif</translation>
+    </message>
+    <message id="unitFailed">
+        <source>Failed</source>
+        <translation>Gagal</translation>
+    </message>
+    <message id="unitActivating">
+        <source>Activating</source>
+        <translation>Sedang diaktifkan</translation>
+    </message>
+    <message id="unitDeactivating">
+        <source>Deactivating</source>
+        <translation>Sedang dinonaktifkan</translation>
+    </message>
+    <message id="unitService">
+        <source>Service</source>
+        <translation>Layanan</translation>
+    </message>
+    <message id="unitSocket">
+        <source>Socket</source>
+        <translation>Soket</translation>
+    </message>
+    <message id="unitMount">
+        <source>Mount</source>
+        <translation>Mount</translation>
+    </message>
+    <message id="unitTimer">
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message id="unitStart">
+        <source>Start</source>
+        <translation>Mulai</translation>
+    </message>
+    <message id="unitStop">
+        <source>Stop</source>
+        <translation>Hentikan</translation>
+    </message>
+    <message id="unitRestart">
+        <source>Restart</source>
+        <translation>Mulai ulang</translation>
+    </message>
+    <message id="unitStatus">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="unitActions">
+        <source>Actions for %1</source>
+        <translation>Tindakan untuk %1</translation>
+    </message>
+    <message id="countdownSeconds">
+        <source>%1 s</source>
+        <translation>%1 dtk</translation>
+    </message>
 </context>
 </TS>

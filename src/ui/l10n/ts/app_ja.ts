@@ -1073,5 +1073,69 @@ This could be because:
         <source>The port must be a number from 1 to 65535.</source>
         <translation>ポートは 1 から 65535 までの数値で指定してください。</translation>
     </message>
+    <message id="systemd">
+        <source>Systemd</source>
+        <translation>Systemd</translation>
+    </message>
+    <message id="unitActive">
+        <source>Active</source>
+        <translation>稼働中</translation>
+    </message>
+    <message id="unitInactive">
+        <source>Inactive</source>
+        <translation>停止中</translation>
+    </message>
+    <message id="unitFailed">
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message id="unitActivating">
+        <source>Activating</source>
+        <translation>起動中</translation>
+    </message>
+    <message id="unitDeactivating">
+        <source>Deactivating</source>
+        <translation>停止処理中</translation>
+    </message>
+    <message id="unitService">
+        <source>Service</source>
+        <translation>サービス</translation>
+    </message>
+    <message id="unitSocket">
+        <source>Socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message id="unitMount">
+        <source>Mount</source>
+        <translation>マウント</translation>
+    </message>
+    <message id="unitTimer">
+        <source>Timer</source>
+        <translation>タイマー</translation>
+    </message>
+    <message id="unitStart">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message id="unitStop">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="unitRestart">
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message id="unitStatus">
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message id="unitActions">
+        <source>Actions for %1</source>
+        <translation>%1 の操作</translation>
+    </message>
+    <message id="countdownSeconds">
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
 </context>
 </TS>

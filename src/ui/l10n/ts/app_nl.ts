@@ -1073,5 +1073,69 @@ Mogelijke oorzaken:
         <source>The port must be a number from 1 to 65535.</source>
         <translation>De poort moet een getal van 1 tot en met 65535 zijn.</translation>
     </message>
+    <message id="systemd">
+        <source>Systemd</source>
+        <translation>Systemd</translation>
+    </message>
+    <message id="unitActive">
+        <source>Active</source>
+        <translation>Actief</translation>
+    </message>
+    <message id="unitInactive">
+        <source>Inactive</source>
+        <translation>Inactief</translation>
+    </message>
+    <message id="unitFailed">
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message id="unitActivating">
+        <source>Activating</source>
+        <translation>Wordt gestart</translation>
+    </message>
+    <message id="unitDeactivating">
+        <source>Deactivating</source>
+        <translation>Wordt gestopt</translation>
+    </message>
+    <message id="unitService">
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message id="unitSocket">
+        <source>Socket</source>
+        <translation>Socket</translation>
+    </message>
+    <message id="unitMount">
+        <source>Mount</source>
+        <translation>Koppeling</translation>
+    </message>
+    <message id="unitTimer">
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message id="unitStart">
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="unitStop">
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message id="unitRestart">
+        <source>Restart</source>
+        <translation>Herstarten</translation>
+    </message>
+    <message id="unitStatus">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="unitActions">
+        <source>Actions for %1</source>
+        <translation>Acties voor %1</translation>
+    </message>
+    <message id="countdownSeconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 </TS>

@@ -1073,5 +1073,69 @@ Isto pode acontecer porque:
         <source>The port must be a number from 1 to 65535.</source>
         <translation>A porta deve ser um número de 1 a 65535.</translation>
     </message>
+    <message id="systemd">
+        <source>Systemd</source>
+        <translation>Systemd</translation>
+    </message>
+    <message id="unitActive">
+        <source>Active</source>
+        <translation>Ativo</translation>
+    </message>
+    <message id="unitInactive">
+        <source>Inactive</source>
+        <translation>Inativo</translation>
+    </message>
+    <message id="unitFailed">
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message id="unitActivating">
+        <source>Activating</source>
+        <translation>A iniciar</translation>
+    </message>
+    <message id="unitDeactivating">
+        <source>Deactivating</source>
+        <translation>A parar</translation>
+    </message>
+    <message id="unitService">
+        <source>Service</source>
+        <translation>Serviço</translation>
+    </message>
+    <message id="unitSocket">
+        <source>Socket</source>
+        <translation>Socket</translation>
+    </message>
+    <message id="unitMount">
+        <source>Mount</source>
+        <translation>Montagem</translation>
+    </message>
+    <message id="unitTimer">
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message id="unitStart">
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message id="unitStop">
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message id="unitRestart">
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="unitStatus">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="unitActions">
+        <source>Actions for %1</source>
+        <translation>Ações para %1</translation>
+    </message>
+    <message id="countdownSeconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 </TS>

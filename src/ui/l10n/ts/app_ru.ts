@@ -1073,5 +1073,69 @@ This could be because:
         <source>The port must be a number from 1 to 65535.</source>
         <translation>Порт должен быть числом от 1 до 65535.</translation>
     </message>
+    <message id="systemd">
+        <source>Systemd</source>
+        <translation>Systemd</translation>
+    </message>
+    <message id="unitActive">
+        <source>Active</source>
+        <translation>Активен</translation>
+    </message>
+    <message id="unitInactive">
+        <source>Inactive</source>
+        <translation>Неактивен</translation>
+    </message>
+    <message id="unitFailed">
+        <source>Failed</source>
+        <translation>Сбой</translation>
+    </message>
+    <message id="unitActivating">
+        <source>Activating</source>
+        <translation>Запускается</translation>
+    </message>
+    <message id="unitDeactivating">
+        <source>Deactivating</source>
+        <translation>Останавливается</translation>
+    </message>
+    <message id="unitService">
+        <source>Service</source>
+        <translation>Служба</translation>
+    </message>
+    <message id="unitSocket">
+        <source>Socket</source>
+        <translation>Сокет</translation>
+    </message>
+    <message id="unitMount">
+        <source>Mount</source>
+        <translation>Точка монтирования</translation>
+    </message>
+    <message id="unitTimer">
+        <source>Timer</source>
+        <translation>Таймер</translation>
+    </message>
+    <message id="unitStart">
+        <source>Start</source>
+        <translation>Запустить</translation>
+    </message>
+    <message id="unitStop">
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message id="unitRestart">
+        <source>Restart</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message id="unitStatus">
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message id="unitActions">
+        <source>Actions for %1</source>
+        <translation>Действия для %1</translation>
+    </message>
+    <message id="countdownSeconds">
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
 </context>
 </TS>

@@ -1073,5 +1073,69 @@ Olası nedenler:
         <source>The port must be a number from 1 to 65535.</source>
         <translation>Port 1 ile 65535 arasında bir sayı olmalıdır.</translation>
     </message>
+    <message id="systemd">
+        <source>Systemd</source>
+        <translation>Systemd</translation>
+    </message>
+    <message id="unitActive">
+        <source>Active</source>
+        <translation>Etkin</translation>
+    </message>
+    <message id="unitInactive">
+        <source>Inactive</source>
+        <translation>Etkin değil</translation>
+    </message>
+    <message id="unitFailed">
+        <source>Failed</source>
+        <translation>Başarısız</translation>
+    </message>
+    <message id="unitActivating">
+        <source>Activating</source>
+        <translation>Başlatılıyor</translation>
+    </message>
+    <message id="unitDeactivating">
+        <source>Deactivating</source>
+        <translation>Durduruluyor</translation>
+    </message>
+    <message id="unitService">
+        <source>Service</source>
+        <translation>Hizmet</translation>
+    </message>
+    <message id="unitSocket">
+        <source>Socket</source>
+        <translation>Soket</translation>
+    </message>
+    <message id="unitMount">
+        <source>Mount</source>
+        <translation>Bağlama</translation>
+    </message>
+    <message id="unitTimer">
+        <source>Timer</source>
+        <translation>Zamanlayıcı</translation>
+    </message>
+    <message id="unitStart">
+        <source>Start</source>
+        <translation>Başlat</translation>
+    </message>
+    <message id="unitStop">
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message id="unitRestart">
+        <source>Restart</source>
+        <translation>Yeniden başlat</translation>
+    </message>
+    <message id="unitStatus">
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message id="unitActions">
+        <source>Actions for %1</source>
+        <translation>%1 için işlemler</translation>
+    </message>
+    <message id="countdownSeconds">
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
 </context>
 </TS>

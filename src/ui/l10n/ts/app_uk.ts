@@ -1073,5 +1073,69 @@ This could be because:
         <source>The port must be a number from 1 to 65535.</source>
         <translation>Порт має бути числом від 1 до 65535.</translation>
     </message>
+    <message id="systemd">
+        <source>Systemd</source>
+        <translation>Systemd</translation>
+    </message>
+    <message id="unitActive">
+        <source>Active</source>
+        <translation>Активний</translation>
+    </message>
+    <message id="unitInactive">
+        <source>Inactive</source>
+        <translation>Неактивний</translation>
+    </message>
+    <message id="unitFailed">
+        <source>Failed</source>
+        <translation>Збій</translation>
+    </message>
+    <message id="unitActivating">
+        <source>Activating</source>
+        <translation>Запускається</translation>
+    </message>
+    <message id="unitDeactivating">
+        <source>Deactivating</source>
+        <translation>Зупиняється</translation>
+    </message>
+    <message id="unitService">
+        <source>Service</source>
+        <translation>Служба</translation>
+    </message>
+    <message id="unitSocket">
+        <source>Socket</source>
+        <translation>Сокет</translation>
+    </message>
+    <message id="unitMount">
+        <source>Mount</source>
+        <translation>Точка монтування</translation>
+    </message>
+    <message id="unitTimer">
+        <source>Timer</source>
+        <translation>Таймер</translation>
+    </message>
+    <message id="unitStart">
+        <source>Start</source>
+        <translation>Запустити</translation>
+    </message>
+    <message id="unitStop">
+        <source>Stop</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message id="unitRestart">
+        <source>Restart</source>
+        <translation>Перезапустити</translation>
+    </message>
+    <message id="unitStatus">
+        <source>Status</source>
+        <translation>Стан</translation>
+    </message>
+    <message id="unitActions">
+        <source>Actions for %1</source>
+        <translation>Дії для %1</translation>
+    </message>
+    <message id="countdownSeconds">
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
 </context>
 </TS>

@@ -1073,5 +1073,69 @@ This could be because:
         <source>The port must be a number from 1 to 65535.</source>
         <translation>端口必须是 1 到 65535 之间的数字。</translation>
     </message>
+    <message id="systemd">
+        <source>Systemd</source>
+        <translation>Systemd</translation>
+    </message>
+    <message id="unitActive">
+        <source>Active</source>
+        <translation>运行中</translation>
+    </message>
+    <message id="unitInactive">
+        <source>Inactive</source>
+        <translation>未运行</translation>
+    </message>
+    <message id="unitFailed">
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message id="unitActivating">
+        <source>Activating</source>
+        <translation>正在启动</translation>
+    </message>
+    <message id="unitDeactivating">
+        <source>Deactivating</source>
+        <translation>正在停止</translation>
+    </message>
+    <message id="unitService">
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message id="unitSocket">
+        <source>Socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message id="unitMount">
+        <source>Mount</source>
+        <translation>挂载</translation>
+    </message>
+    <message id="unitTimer">
+        <source>Timer</source>
+        <translation>定时器</translation>
+    </message>
+    <message id="unitStart">
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message id="unitStop">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="unitRestart">
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message id="unitStatus">
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message id="unitActions">
+        <source>Actions for %1</source>
+        <translation>%1 的操作</translation>
+    </message>
+    <message id="countdownSeconds">
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
 </context>
 </TS>
