@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pve/http_answer_reader.h"
 #include "core/pve/pve_cert_pins.h"
 #include "core/pve/pve_res.h"
 #include "core/server/spi.h"
@@ -63,6 +64,9 @@ class PveProvider : public QObject {
     Q_OBJECT
 
 public:
+    // The error texts the screen shows translated (pveLoginFailed and the
+    // missing-address text); every other error text is shown as it is.
+    static constexpr const char* noAddrText = "PVE address is null";
     static constexpr const char* loginFailedText =
         "Login failed. Unable to authenticate with username/password from server configuration for Linux PAM "
         "login.";
@@ -138,6 +142,8 @@ Q_SIGNALS:
 private:
     struct Impl;
     void init();
+    QFuture<HttpAnswer> exchange(const char* method, const std::string& path, const std::string& body = {},
+                                 const char* contentType = nullptr);
     QFuture<bool> control(const std::string& node, const std::string& id, const char* action);
     void setError(std::optional<std::string> error);
 
