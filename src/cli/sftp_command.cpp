@@ -89,19 +89,6 @@ std::variant<SftpArgs, std::string> parseArgs(Args args) {
     return r;
 }
 
-std::optional<Spi> findServer(const std::string& key) {
-    const std::vector<Spi> servers = orderedServers();
-    for (const Spi& s : servers)
-        if (s.id == key) return s;
-    std::optional<Spi> byName;
-    for (const Spi& s : servers) {
-        if (s.name != key) continue;
-        if (byName) return std::nullopt; // two of that name: give the id
-        byName = s;
-    }
-    return byName;
-}
-
 std::string typeName(ssh::SftpFileType t) {
     switch (t) {
     case ssh::SftpFileType::regular:

@@ -22,6 +22,19 @@ std::vector<Spi> orderedServers() {
     return records;
 }
 
+std::optional<Spi> findServer(const std::string& key) {
+    const std::vector<Spi> servers = orderedServers();
+    for (const Spi& s : servers)
+        if (s.id == key) return s;
+    std::optional<Spi> byName;
+    for (const Spi& s : servers) {
+        if (s.name != key) continue;
+        if (byName) return std::nullopt; // two of that name: give the id
+        byName = s;
+    }
+    return byName;
+}
+
 std::vector<Snippet> orderedSnippets() {
     SnippetProvider provider;
     provider.load();
