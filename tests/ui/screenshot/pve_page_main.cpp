@@ -125,7 +125,7 @@ bool run(const Scene& scene, const QString& dir, PveStandIn& pve) {
     auto* vm = page ? page->property("model").value<PvePageModel*>() : nullptr;
     if (!vm) return false;
     if (scene.open == "certChanged") {
-        ok = QTest::qWaitFor([&] { return vm->certChanged(); }, 20000) && vm->body() == "error" &&
+        ok = QTest::qWaitFor([&] { return vm->certChanged() && vm->body() == "error"; }, 20000) &&
              vm->errorText().contains(vm->presentedFingerprint()) && !vm->timerRunning();
         if (!ok)
             std::fprintf(stderr, "%s: no certificate question: %s\n", qPrintable(scene.name),
@@ -256,10 +256,10 @@ int main(int argc, char** argv) {
     const QStringList oneNode = {"heading:Node",  "node:pve",        "heading:QEMU",
                                  "qemu:qemu/100", "heading:Storage", "storage:storage/pve/local"};
     const Scene scenes[] = {
-        {"pve_list_phone_light_390", 390, 844, 1, "synthetic_pve_resources_cluster.json", cluster},
-        {"pve_list_desktop_dark_1400", 1400, 900, 2, "synthetic_pve_resources_cluster.json", {}},
-        {"pve_one_node_phone_dark_390", 390, 844, 2, "synthetic_pve_resources_one_node.json", oneNode},
-        {"pve_one_node_desktop_light_1400", 1400, 900, 1, "synthetic_pve_resources_one_node.json", {}},
+        {"pve_list_phone_light_390", 390, 844, 1, "synthetic_pve_resources_cluster.json", cluster, ""},
+        {"pve_list_desktop_dark_1400", 1400, 900, 2, "synthetic_pve_resources_cluster.json", {}, ""},
+        {"pve_one_node_phone_dark_390", 390, 844, 2, "synthetic_pve_resources_one_node.json", oneNode, ""},
+        {"pve_one_node_desktop_light_1400", 1400, 900, 1, "synthetic_pve_resources_one_node.json", {}, ""},
         {"pve_ask_phone_light_390", 390, 844, 1, "synthetic_pve_resources_cluster.json", {}, "ask"},
         {"pve_cert_phone_dark_390", 390, 844, 2, "synthetic_pve_resources_cluster.json", {}, "certChanged"},
     };
@@ -278,6 +278,8 @@ int main(int argc, char** argv) {
             o.pins = &pins;
             PveProvider first(s1, client, o);
             (void)QTest::qWaitFor([&] { return first.initialized(); }, 20000);
+            if (pins.pins.empty())
+                std::fprintf(stderr, "nothing pinned: %s\n", first.error().value_or("no error").c_str());
             first.dispose();
         }
         if (!run(s, dir, pve)) ++failures;

@@ -95,8 +95,9 @@ AppPage {
         spacing: 8
         topMargin: 8
         bottomMargin: 16
-        leftMargin: 13
-        rightMargin: 13
+        // A readable width on wide windows, centred.
+        leftMargin: Math.max(13, (width - 860) / 2)
+        rightMargin: leftMargin
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         Accessible.role: Accessible.List
@@ -165,12 +166,12 @@ AppPage {
     }
 
     component ControlButton: IconButton {
-        property string action
+        property string verb
         required property var guest
         iconColor: Shell.theme.onSurfaceVariant
-        tip: vm.actionLabel(action)
+        tip: vm.actionLabel(verb)
         Accessible.name: tip + " " + guest.resId
-        onClicked: page.ask(action, guest.node, guest.resId)
+        onClicked: page.ask(verb, guest.node, guest.resId)
     }
 
     Component {
@@ -200,16 +201,19 @@ AppPage {
             }
             RowLayout {
                 Layout.fillWidth: true
+                visible: card.r.running
                 Label { text: "CPU"; font.pixelSize: 13; color: Shell.theme.onSurface }
                 Item { Layout.fillWidth: true }
                 Label { text: card.r.cpuText; font.pixelSize: 13; color: Shell.theme.onSurfaceVariant }
             }
             DetailBar {
                 Layout.fillWidth: true
+                visible: card.r.running
                 value: card.r.cpuFrac
             }
             RowLayout {
                 Layout.fillWidth: true
+                visible: card.r.running
                 Layout.topMargin: 4
                 Label { text: "RAM"; font.pixelSize: 13; color: Shell.theme.onSurface }
                 Item { Layout.fillWidth: true }
@@ -217,6 +221,7 @@ AppPage {
             }
             DetailBar {
                 Layout.fillWidth: true
+                visible: card.r.running
                 value: card.r.memFrac
             }
         }
@@ -247,16 +252,16 @@ AppPage {
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                 }
-                ControlButton { objectName: "stopButton"; visible: card.r.running; action: "stop"; iconName: "stop"; guest: card }
-                ControlButton { objectName: "rebootButton"; visible: card.r.running; action: "reboot"; iconName: "refresh"; guest: card }
+                ControlButton { objectName: "stopButton"; visible: card.r.running; verb: "stop"; iconName: "stop"; guest: card }
+                ControlButton { objectName: "rebootButton"; visible: card.r.running; verb: "reboot"; iconName: "refresh"; guest: card }
                 ControlButton {
                     objectName: "shutdownButton"
                     visible: card.r.running
-                    action: "shutdown"
+                    verb: "shutdown"
                     iconName: "power_settings_new"
                     guest: card
                 }
-                ControlButton { objectName: "startButton"; visible: !card.r.running; action: "start"; iconName: "play_arrow"; guest: card }
+                ControlButton { objectName: "startButton"; visible: !card.r.running; verb: "start"; iconName: "play_arrow"; guest: card }
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -264,12 +269,14 @@ AppPage {
                 spacing: 4
                 PercentCircle {
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     Layout.preferredHeight: 52
                     percent: card.r.cpuFrac * 100
                     Accessible.name: "CPU " + label
                 }
                 PercentCircle {
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     Layout.preferredHeight: 52
                     percent: card.r.memFrac * 100
                     Accessible.name: "RAM " + label
