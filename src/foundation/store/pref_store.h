@@ -27,6 +27,8 @@ namespace corvane::store {
 //   "icloud_sync"     bool  false; set without stamping
 //   "ime_suggestions" bool  true when absent
 //   "widget_" + name  text  home-screen tile settings
+//   "pve_cert_" + server id + "_" + host:port
+//                     text  SHA-256 fingerprint of a PVE certificate trusted on first use
 namespace pref_keys {
 inline constexpr const char* hiveKey = "hive_key";
 inline constexpr const char* webdavUrl = "webdav_url";
@@ -36,6 +38,7 @@ inline constexpr const char* webdavSync = "webdav_sync";
 inline constexpr const char* icloudSync = "icloud_sync";
 inline constexpr const char* imeSuggestions = "ime_suggestions";
 inline constexpr const char* widgetPrefix = "widget_";
+inline constexpr const char* pveCertPrefix = "pve_cert_";
 } // namespace pref_keys
 
 class PrefStore : public Store {

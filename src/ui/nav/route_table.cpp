@@ -27,7 +27,7 @@ const std::vector<RouteDef>& routeTable() {
         {"/process", "process/ProcessPage.qml", RouteArg::required, "Processes"},
         {"/systemd", "systemd/SystemdPage.qml", RouteArg::required, "Systemd"},
         {"/iperf", "iperf/IperfPage.qml", RouteArg::required, "iperf"},
-        {"/pve", placeholder, RouteArg::required, "PVE"},
+        {"/pve", "pve/PvePage.qml", RouteArg::required, "PVE"},
         {"/snippets/edit", "snippet/SnippetEditPage.qml", RouteArg::optional, "#snippet"},
         {"/private_key", "private_key/PrivateKeyListPage.qml", RouteArg::none, "#privateKey"},
         {"/private_key/edit", "private_key/PrivateKeyEditPage.qml", RouteArg::optional, "#privateKey"},

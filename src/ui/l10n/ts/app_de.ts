@@ -1137,5 +1137,87 @@ Mögliche Gründe:
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message id="agoDays">
+        <source>%1 d</source>
+        <translation>%1 T</translation>
+    </message>
+    <message id="agoHours">
+        <source>%1 h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message id="agoMinutes">
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message id="agoSeconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="pveNode">
+        <source>Node</source>
+        <translation>Knoten</translation>
+    </message>
+    <message id="pveStorage">
+        <source>Storage</source>
+        <translation>Speicher</translation>
+    </message>
+    <message id="pveStopped">
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message id="pveTotal">
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message id="pveNotAvailable">
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message id="pvePlugInType">
+        <source>Insertion Type</source>
+        <translation>Plug-in-Typ</translation>
+    </message>
+    <message id="pveStart">
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="pveStop">
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message id="pveReboot">
+        <source>Reboot</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message id="pveShutdown">
+        <source>Shutdown</source>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message id="pveLoginFailed">
+        <source>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</source>
+        <translation>Anmeldung fehlgeschlagen. Mit Benutzername und Passwort aus der Serverkonfiguration war keine Anmeldung über Linux PAM möglich.</translation>
+    </message>
+    <message id="pveVersionLow">
+        <source>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</source>
+        <translation>Diese Funktion befindet sich noch in der Testphase und wurde nur mit PVE 8+ getestet. Bitte mit Vorsicht verwenden.</translation>
+    </message>
+    <message id="pveAddrNull">
+        <source>PVE address is null</source>
+        <translation>Keine PVE-Adresse festgelegt</translation>
+    </message>
+    <message id="pveCertChanged">
+        <source>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</source>
+        <translation>Das Zertifikat des PVE-Hosts hat sich geändert.
+Vertraut: %1
+Jetzt: %2
+Vertrauen Sie dem neuen nur, wenn Sie wissen, warum es sich geändert hat.</translation>
+    </message>
+    <message id="pveTrustNewCert">
+        <source>Trust the new certificate</source>
+        <translation>Dem neuen Zertifikat vertrauen</translation>
+    </message>
 </context>
 </TS>

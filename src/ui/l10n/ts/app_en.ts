@@ -1137,5 +1137,87 @@ This could be because:
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message id="agoDays">
+        <source>%1 d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message id="agoHours">
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message id="agoMinutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="agoSeconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="pveNode">
+        <source>Node</source>
+        <translation>Node</translation>
+    </message>
+    <message id="pveStorage">
+        <source>Storage</source>
+        <translation>Storage</translation>
+    </message>
+    <message id="pveStopped">
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message id="pveTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="pveNotAvailable">
+        <source>Unavailable</source>
+        <translation>Unavailable</translation>
+    </message>
+    <message id="pvePlugInType">
+        <source>Insertion Type</source>
+        <translation>Insertion Type</translation>
+    </message>
+    <message id="pveStart">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="pveStop">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="pveReboot">
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message id="pveShutdown">
+        <source>Shutdown</source>
+        <translation>Shutdown</translation>
+    </message>
+    <message id="pveLoginFailed">
+        <source>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</source>
+        <translation>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</translation>
+    </message>
+    <message id="pveVersionLow">
+        <source>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</source>
+        <translation>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</translation>
+    </message>
+    <message id="pveAddrNull">
+        <source>PVE address is null</source>
+        <translation>PVE address is null</translation>
+    </message>
+    <message id="pveCertChanged">
+        <source>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</source>
+        <translation>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</translation>
+    </message>
+    <message id="pveTrustNewCert">
+        <source>Trust the new certificate</source>
+        <translation>Trust the new certificate</translation>
+    </message>
 </context>
 </TS>

@@ -1137,5 +1137,87 @@ Puede deberse a que:
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message id="agoDays">
+        <source>%1 d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message id="agoHours">
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message id="agoMinutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="agoSeconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="pveNode">
+        <source>Node</source>
+        <translation>Nodo</translation>
+    </message>
+    <message id="pveStorage">
+        <source>Storage</source>
+        <translation>Almacenamiento</translation>
+    </message>
+    <message id="pveStopped">
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message id="pveTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="pveNotAvailable">
+        <source>Unavailable</source>
+        <translation>No disponible</translation>
+    </message>
+    <message id="pvePlugInType">
+        <source>Insertion Type</source>
+        <translation>Tipo de plugin</translation>
+    </message>
+    <message id="pveStart">
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message id="pveStop">
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message id="pveReboot">
+        <source>Reboot</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="pveShutdown">
+        <source>Shutdown</source>
+        <translation>Apagar</translation>
+    </message>
+    <message id="pveLoginFailed">
+        <source>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</source>
+        <translation>Error al iniciar sesión. No se pudo autenticar con el usuario y la contraseña de la configuración del servidor mediante Linux PAM.</translation>
+    </message>
+    <message id="pveVersionLow">
+        <source>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</source>
+        <translation>Esta función está en fase de pruebas y solo se ha probado con PVE 8+. Úsala con precaución.</translation>
+    </message>
+    <message id="pveAddrNull">
+        <source>PVE address is null</source>
+        <translation>No hay ninguna dirección de PVE</translation>
+    </message>
+    <message id="pveCertChanged">
+        <source>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</source>
+        <translation>El certificado del host PVE ha cambiado.
+De confianza: %1
+Ahora: %2
+Confía en el nuevo solo si sabes por qué ha cambiado.</translation>
+    </message>
+    <message id="pveTrustNewCert">
+        <source>Trust the new certificate</source>
+        <translation>Confiar en el nuevo certificado</translation>
+    </message>
 </context>
 </TS>

@@ -1137,5 +1137,87 @@ Causes possibles :
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message id="agoDays">
+        <source>%1 d</source>
+        <translation>%1 j</translation>
+    </message>
+    <message id="agoHours">
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message id="agoMinutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="agoSeconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="pveNode">
+        <source>Node</source>
+        <translation>Nœud</translation>
+    </message>
+    <message id="pveStorage">
+        <source>Storage</source>
+        <translation>Stockage</translation>
+    </message>
+    <message id="pveStopped">
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message id="pveTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="pveNotAvailable">
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message id="pvePlugInType">
+        <source>Insertion Type</source>
+        <translation>Type de plugin</translation>
+    </message>
+    <message id="pveStart">
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message id="pveStop">
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message id="pveReboot">
+        <source>Reboot</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message id="pveShutdown">
+        <source>Shutdown</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message id="pveLoginFailed">
+        <source>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</source>
+        <translation>Échec de la connexion. Impossible de s'authentifier via Linux PAM avec le nom d'utilisateur et le mot de passe de la configuration du serveur.</translation>
+    </message>
+    <message id="pveVersionLow">
+        <source>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</source>
+        <translation>Cette fonction est encore en phase de test et n'a été testée qu'avec PVE 8+. Utilisez-la avec prudence.</translation>
+    </message>
+    <message id="pveAddrNull">
+        <source>PVE address is null</source>
+        <translation>Aucune adresse PVE définie</translation>
+    </message>
+    <message id="pveCertChanged">
+        <source>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</source>
+        <translation>Le certificat de l'hôte PVE a changé.
+Approuvé : %1
+Actuel : %2
+N'approuvez le nouveau que si vous savez pourquoi il a changé.</translation>
+    </message>
+    <message id="pveTrustNewCert">
+        <source>Trust the new certificate</source>
+        <translation>Approuver le nouveau certificat</translation>
+    </message>
 </context>
 </TS>

@@ -1137,5 +1137,87 @@ Kemungkinan penyebabnya:
         <source>%1 s</source>
         <translation>%1 dtk</translation>
     </message>
+    <message id="agoDays">
+        <source>%1 d</source>
+        <translation>%1 hr</translation>
+    </message>
+    <message id="agoHours">
+        <source>%1 h</source>
+        <translation>%1 jam</translation>
+    </message>
+    <message id="agoMinutes">
+        <source>%1 min</source>
+        <translation>%1 mnt</translation>
+    </message>
+    <message id="agoSeconds">
+        <source>%1 s</source>
+        <translation>%1 dtk</translation>
+    </message>
+    <message id="pveNode">
+        <source>Node</source>
+        <translation>Node</translation>
+    </message>
+    <message id="pveStorage">
+        <source>Storage</source>
+        <translation>Penyimpanan</translation>
+    </message>
+    <message id="pveStopped">
+        <source>Stopped</source>
+        <translation>Berhenti</translation>
+    </message>
+    <message id="pveTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="pveNotAvailable">
+        <source>Unavailable</source>
+        <translation>Tidak tersedia</translation>
+    </message>
+    <message id="pvePlugInType">
+        <source>Insertion Type</source>
+        <translation>Jenis plugin</translation>
+    </message>
+    <message id="pveStart">
+        <source>Start</source>
+        <translation>Mulai</translation>
+    </message>
+    <message id="pveStop">
+        <source>Stop</source>
+        <translation>Hentikan</translation>
+    </message>
+    <message id="pveReboot">
+        <source>Reboot</source>
+        <translation>Mulai ulang</translation>
+    </message>
+    <message id="pveShutdown">
+        <source>Shutdown</source>
+        <translation>Matikan</translation>
+    </message>
+    <message id="pveLoginFailed">
+        <source>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</source>
+        <translation>Login gagal. Tidak dapat mengautentikasi dengan nama pengguna/kata sandi dari konfigurasi server untuk login Linux PAM.</translation>
+    </message>
+    <message id="pveVersionLow">
+        <source>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</source>
+        <translation>Fitur ini masih dalam tahap pengujian dan baru diuji pada PVE 8+. Gunakan dengan hati-hati.</translation>
+    </message>
+    <message id="pveAddrNull">
+        <source>PVE address is null</source>
+        <translation>Alamat PVE belum diatur</translation>
+    </message>
+    <message id="pveCertChanged">
+        <source>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</source>
+        <translation>Sertifikat host PVE telah berubah.
+Dipercaya: %1
+Sekarang: %2
+Percayai yang baru hanya jika Anda tahu alasan perubahannya.</translation>
+    </message>
+    <message id="pveTrustNewCert">
+        <source>Trust the new certificate</source>
+        <translation>Percayai sertifikat baru</translation>
+    </message>
 </context>
 </TS>

@@ -1137,5 +1137,87 @@ This could be because:
         <source>%1 s</source>
         <translation>%1 秒</translation>
     </message>
+    <message id="agoDays">
+        <source>%1 d</source>
+        <translation>%1日</translation>
+    </message>
+    <message id="agoHours">
+        <source>%1 h</source>
+        <translation>%1時間</translation>
+    </message>
+    <message id="agoMinutes">
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message id="agoSeconds">
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message id="pveNode">
+        <source>Node</source>
+        <translation>ノード</translation>
+    </message>
+    <message id="pveStorage">
+        <source>Storage</source>
+        <translation>ストレージ</translation>
+    </message>
+    <message id="pveStopped">
+        <source>Stopped</source>
+        <translation>停止中</translation>
+    </message>
+    <message id="pveTotal">
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message id="pveNotAvailable">
+        <source>Unavailable</source>
+        <translation>利用不可</translation>
+    </message>
+    <message id="pvePlugInType">
+        <source>Insertion Type</source>
+        <translation>プラグインの種類</translation>
+    </message>
+    <message id="pveStart">
+        <source>Start</source>
+        <translation>起動</translation>
+    </message>
+    <message id="pveStop">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="pveReboot">
+        <source>Reboot</source>
+        <translation>再起動</translation>
+    </message>
+    <message id="pveShutdown">
+        <source>Shutdown</source>
+        <translation>シャットダウン</translation>
+    </message>
+    <message id="pveLoginFailed">
+        <source>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</source>
+        <translation>ログインに失敗しました。サーバー設定のユーザー名とパスワードで Linux PAM 認証できませんでした。</translation>
+    </message>
+    <message id="pveVersionLow">
+        <source>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</source>
+        <translation>この機能はテスト段階にあり、PVE 8 以降でのみテストされています。注意してご利用ください。</translation>
+    </message>
+    <message id="pveAddrNull">
+        <source>PVE address is null</source>
+        <translation>PVE アドレスが設定されていません</translation>
+    </message>
+    <message id="pveCertChanged">
+        <source>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</source>
+        <translation>PVE ホストの証明書が変更されました。
+信頼済み: %1
+現在: %2
+変更の理由が分かる場合にのみ新しい証明書を信頼してください。</translation>
+    </message>
+    <message id="pveTrustNewCert">
+        <source>Trust the new certificate</source>
+        <translation>新しい証明書を信頼</translation>
+    </message>
 </context>
 </TS>

@@ -1137,5 +1137,87 @@ Mogelijke oorzaken:
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message id="agoDays">
+        <source>%1 d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message id="agoHours">
+        <source>%1 h</source>
+        <translation>%1 u</translation>
+    </message>
+    <message id="agoMinutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="agoSeconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="pveNode">
+        <source>Node</source>
+        <translation>Node</translation>
+    </message>
+    <message id="pveStorage">
+        <source>Storage</source>
+        <translation>Opslag</translation>
+    </message>
+    <message id="pveStopped">
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message id="pveTotal">
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message id="pveNotAvailable">
+        <source>Unavailable</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
+    <message id="pvePlugInType">
+        <source>Insertion Type</source>
+        <translation>Plug-intype</translation>
+    </message>
+    <message id="pveStart">
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="pveStop">
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message id="pveReboot">
+        <source>Reboot</source>
+        <translation>Herstarten</translation>
+    </message>
+    <message id="pveShutdown">
+        <source>Shutdown</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message id="pveLoginFailed">
+        <source>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</source>
+        <translation>Aanmelden mislukt. Verificatie met gebruikersnaam en wachtwoord uit de serverconfiguratie via Linux PAM is niet gelukt.</translation>
+    </message>
+    <message id="pveVersionLow">
+        <source>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</source>
+        <translation>Deze functie is nog in de testfase en is alleen getest met PVE 8+. Gebruik haar met voorzichtigheid.</translation>
+    </message>
+    <message id="pveAddrNull">
+        <source>PVE address is null</source>
+        <translation>Geen PVE-adres ingesteld</translation>
+    </message>
+    <message id="pveCertChanged">
+        <source>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</source>
+        <translation>Het certificaat van de PVE-host is gewijzigd.
+Vertrouwd: %1
+Nu: %2
+Vertrouw het nieuwe alleen als u weet waarom het is gewijzigd.</translation>
+    </message>
+    <message id="pveTrustNewCert">
+        <source>Trust the new certificate</source>
+        <translation>Nieuw certificaat vertrouwen</translation>
+    </message>
 </context>
 </TS>

@@ -1137,5 +1137,87 @@ Isto pode acontecer porque:
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message id="agoDays">
+        <source>%1 d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message id="agoHours">
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message id="agoMinutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="agoSeconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="pveNode">
+        <source>Node</source>
+        <translation>Nó</translation>
+    </message>
+    <message id="pveStorage">
+        <source>Storage</source>
+        <translation>Armazenamento</translation>
+    </message>
+    <message id="pveStopped">
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message id="pveTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="pveNotAvailable">
+        <source>Unavailable</source>
+        <translation>Indisponível</translation>
+    </message>
+    <message id="pvePlugInType">
+        <source>Insertion Type</source>
+        <translation>Tipo de plugin</translation>
+    </message>
+    <message id="pveStart">
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message id="pveStop">
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message id="pveReboot">
+        <source>Reboot</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="pveShutdown">
+        <source>Shutdown</source>
+        <translation>Desligar</translation>
+    </message>
+    <message id="pveLoginFailed">
+        <source>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</source>
+        <translation>Falha no login. Não foi possível autenticar com o usuário e a senha da configuração do servidor via Linux PAM.</translation>
+    </message>
+    <message id="pveVersionLow">
+        <source>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</source>
+        <translation>Este recurso está em fase de testes e só foi testado no PVE 8+. Use com cautela.</translation>
+    </message>
+    <message id="pveAddrNull">
+        <source>PVE address is null</source>
+        <translation>Nenhum endereço do PVE definido</translation>
+    </message>
+    <message id="pveCertChanged">
+        <source>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</source>
+        <translation>O certificado do host PVE mudou.
+Confiável: %1
+Agora: %2
+Confie no novo somente se souber por que ele mudou.</translation>
+    </message>
+    <message id="pveTrustNewCert">
+        <source>Trust the new certificate</source>
+        <translation>Confiar no novo certificado</translation>
+    </message>
 </context>
 </TS>

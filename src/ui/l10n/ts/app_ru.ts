@@ -1137,5 +1137,87 @@ This could be because:
         <source>%1 s</source>
         <translation>%1 с</translation>
     </message>
+    <message id="agoDays">
+        <source>%1 d</source>
+        <translation>%1 д</translation>
+    </message>
+    <message id="agoHours">
+        <source>%1 h</source>
+        <translation>%1 ч</translation>
+    </message>
+    <message id="agoMinutes">
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message id="agoSeconds">
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message id="pveNode">
+        <source>Node</source>
+        <translation>Узел</translation>
+    </message>
+    <message id="pveStorage">
+        <source>Storage</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message id="pveStopped">
+        <source>Stopped</source>
+        <translation>Остановлен</translation>
+    </message>
+    <message id="pveTotal">
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message id="pveNotAvailable">
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message id="pvePlugInType">
+        <source>Insertion Type</source>
+        <translation>Тип плагина</translation>
+    </message>
+    <message id="pveStart">
+        <source>Start</source>
+        <translation>Запустить</translation>
+    </message>
+    <message id="pveStop">
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message id="pveReboot">
+        <source>Reboot</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message id="pveShutdown">
+        <source>Shutdown</source>
+        <translation>Выключить</translation>
+    </message>
+    <message id="pveLoginFailed">
+        <source>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</source>
+        <translation>Не удалось войти. Аутентификация через Linux PAM с именем пользователя и паролем из настроек сервера не удалась.</translation>
+    </message>
+    <message id="pveVersionLow">
+        <source>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</source>
+        <translation>Эта функция находится на стадии тестирования и проверена только на PVE 8+. Используйте её с осторожностью.</translation>
+    </message>
+    <message id="pveAddrNull">
+        <source>PVE address is null</source>
+        <translation>Адрес PVE не задан</translation>
+    </message>
+    <message id="pveCertChanged">
+        <source>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</source>
+        <translation>Сертификат узла PVE изменился.
+Доверенный: %1
+Сейчас: %2
+Доверяйте новому, только если знаете, почему он изменился.</translation>
+    </message>
+    <message id="pveTrustNewCert">
+        <source>Trust the new certificate</source>
+        <translation>Доверять новому сертификату</translation>
+    </message>
 </context>
 </TS>

@@ -1137,5 +1137,87 @@ Olası nedenler:
         <source>%1 s</source>
         <translation>%1 sn</translation>
     </message>
+    <message id="agoDays">
+        <source>%1 d</source>
+        <translation>%1 g</translation>
+    </message>
+    <message id="agoHours">
+        <source>%1 h</source>
+        <translation>%1 sa</translation>
+    </message>
+    <message id="agoMinutes">
+        <source>%1 min</source>
+        <translation>%1 dk</translation>
+    </message>
+    <message id="agoSeconds">
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message id="pveNode">
+        <source>Node</source>
+        <translation>Düğüm</translation>
+    </message>
+    <message id="pveStorage">
+        <source>Storage</source>
+        <translation>Depolama</translation>
+    </message>
+    <message id="pveStopped">
+        <source>Stopped</source>
+        <translation>Durduruldu</translation>
+    </message>
+    <message id="pveTotal">
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message id="pveNotAvailable">
+        <source>Unavailable</source>
+        <translation>Kullanılamıyor</translation>
+    </message>
+    <message id="pvePlugInType">
+        <source>Insertion Type</source>
+        <translation>Eklenti türü</translation>
+    </message>
+    <message id="pveStart">
+        <source>Start</source>
+        <translation>Başlat</translation>
+    </message>
+    <message id="pveStop">
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message id="pveReboot">
+        <source>Reboot</source>
+        <translation>Yeniden başlat</translation>
+    </message>
+    <message id="pveShutdown">
+        <source>Shutdown</source>
+        <translation>Kapat</translation>
+    </message>
+    <message id="pveLoginFailed">
+        <source>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</source>
+        <translation>Oturum açılamadı. Sunucu yapılandırmasındaki kullanıcı adı ve parolayla Linux PAM üzerinden kimlik doğrulanamadı.</translation>
+    </message>
+    <message id="pveVersionLow">
+        <source>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</source>
+        <translation>Bu özellik henüz test aşamasındadır ve yalnızca PVE 8+ üzerinde denenmiştir. Lütfen dikkatli kullanın.</translation>
+    </message>
+    <message id="pveAddrNull">
+        <source>PVE address is null</source>
+        <translation>PVE adresi belirtilmemiş</translation>
+    </message>
+    <message id="pveCertChanged">
+        <source>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</source>
+        <translation>PVE sunucusunun sertifikası değişti.
+Güvenilen: %1
+Şimdiki: %2
+Yenisine yalnızca neden değiştiğini biliyorsanız güvenin.</translation>
+    </message>
+    <message id="pveTrustNewCert">
+        <source>Trust the new certificate</source>
+        <translation>Yeni sertifikaya güven</translation>
+    </message>
 </context>
 </TS>

@@ -1137,5 +1137,87 @@ This could be because:
         <source>%1 s</source>
         <translation>%1 с</translation>
     </message>
+    <message id="agoDays">
+        <source>%1 d</source>
+        <translation>%1 д</translation>
+    </message>
+    <message id="agoHours">
+        <source>%1 h</source>
+        <translation>%1 год</translation>
+    </message>
+    <message id="agoMinutes">
+        <source>%1 min</source>
+        <translation>%1 хв</translation>
+    </message>
+    <message id="agoSeconds">
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message id="pveNode">
+        <source>Node</source>
+        <translation>Вузол</translation>
+    </message>
+    <message id="pveStorage">
+        <source>Storage</source>
+        <translation>Сховище</translation>
+    </message>
+    <message id="pveStopped">
+        <source>Stopped</source>
+        <translation>Зупинено</translation>
+    </message>
+    <message id="pveTotal">
+        <source>Total</source>
+        <translation>Усього</translation>
+    </message>
+    <message id="pveNotAvailable">
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message id="pvePlugInType">
+        <source>Insertion Type</source>
+        <translation>Тип плагіна</translation>
+    </message>
+    <message id="pveStart">
+        <source>Start</source>
+        <translation>Запустити</translation>
+    </message>
+    <message id="pveStop">
+        <source>Stop</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message id="pveReboot">
+        <source>Reboot</source>
+        <translation>Перезавантажити</translation>
+    </message>
+    <message id="pveShutdown">
+        <source>Shutdown</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message id="pveLoginFailed">
+        <source>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</source>
+        <translation>Не вдалося увійти. Автентифікація через Linux PAM з ім'ям користувача та паролем із налаштувань сервера не вдалася.</translation>
+    </message>
+    <message id="pveVersionLow">
+        <source>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</source>
+        <translation>Ця функція ще на етапі тестування і перевірена лише на PVE 8+. Використовуйте її обережно.</translation>
+    </message>
+    <message id="pveAddrNull">
+        <source>PVE address is null</source>
+        <translation>Адресу PVE не задано</translation>
+    </message>
+    <message id="pveCertChanged">
+        <source>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</source>
+        <translation>Сертифікат вузла PVE змінився.
+Довірений: %1
+Зараз: %2
+Довіряйте новому, лише якщо знаєте, чому він змінився.</translation>
+    </message>
+    <message id="pveTrustNewCert">
+        <source>Trust the new certificate</source>
+        <translation>Довіряти новому сертифікату</translation>
+    </message>
 </context>
 </TS>

@@ -1137,5 +1137,87 @@ This could be because:
         <source>%1 s</source>
         <translation>%1 秒</translation>
     </message>
+    <message id="agoDays">
+        <source>%1 d</source>
+        <translation>%1天</translation>
+    </message>
+    <message id="agoHours">
+        <source>%1 h</source>
+        <translation>%1小时</translation>
+    </message>
+    <message id="agoMinutes">
+        <source>%1 min</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message id="agoSeconds">
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message id="pveNode">
+        <source>Node</source>
+        <translation>节点</translation>
+    </message>
+    <message id="pveStorage">
+        <source>Storage</source>
+        <translation>存储</translation>
+    </message>
+    <message id="pveStopped">
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message id="pveTotal">
+        <source>Total</source>
+        <translation>总计</translation>
+    </message>
+    <message id="pveNotAvailable">
+        <source>Unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message id="pvePlugInType">
+        <source>Insertion Type</source>
+        <translation>插件类型</translation>
+    </message>
+    <message id="pveStart">
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message id="pveStop">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="pveReboot">
+        <source>Reboot</source>
+        <translation>重启</translation>
+    </message>
+    <message id="pveShutdown">
+        <source>Shutdown</source>
+        <translation>关机</translation>
+    </message>
+    <message id="pveLoginFailed">
+        <source>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</source>
+        <translation>登录失败。无法使用服务器配置中的用户名和密码通过 Linux PAM 进行身份验证。</translation>
+    </message>
+    <message id="pveVersionLow">
+        <source>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</source>
+        <translation>此功能目前处于测试阶段，仅在 PVE 8+ 上测试过。请谨慎使用。</translation>
+    </message>
+    <message id="pveAddrNull">
+        <source>PVE address is null</source>
+        <translation>未设置 PVE 地址</translation>
+    </message>
+    <message id="pveCertChanged">
+        <source>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</source>
+        <translation>PVE 主机的证书已更改。
+已信任：%1
+当前：%2
+只有在清楚更改原因时才信任新证书。</translation>
+    </message>
+    <message id="pveTrustNewCert">
+        <source>Trust the new certificate</source>
+        <translation>信任新证书</translation>
+    </message>
 </context>
 </TS>

@@ -1137,5 +1137,87 @@ This could be because:
         <source>%1 s</source>
         <translation>%1 秒</translation>
     </message>
+    <message id="agoDays">
+        <source>%1 d</source>
+        <translation>%1天</translation>
+    </message>
+    <message id="agoHours">
+        <source>%1 h</source>
+        <translation>%1小時</translation>
+    </message>
+    <message id="agoMinutes">
+        <source>%1 min</source>
+        <translation>%1分鐘</translation>
+    </message>
+    <message id="agoSeconds">
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message id="pveNode">
+        <source>Node</source>
+        <translation>節點</translation>
+    </message>
+    <message id="pveStorage">
+        <source>Storage</source>
+        <translation>儲存</translation>
+    </message>
+    <message id="pveStopped">
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message id="pveTotal">
+        <source>Total</source>
+        <translation>總計</translation>
+    </message>
+    <message id="pveNotAvailable">
+        <source>Unavailable</source>
+        <translation>無法使用</translation>
+    </message>
+    <message id="pvePlugInType">
+        <source>Insertion Type</source>
+        <translation>外掛類型</translation>
+    </message>
+    <message id="pveStart">
+        <source>Start</source>
+        <translation>啟動</translation>
+    </message>
+    <message id="pveStop">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="pveReboot">
+        <source>Reboot</source>
+        <translation>重新啟動</translation>
+    </message>
+    <message id="pveShutdown">
+        <source>Shutdown</source>
+        <translation>關機</translation>
+    </message>
+    <message id="pveLoginFailed">
+        <source>Login failed. Unable to authenticate with username/password from server configuration for Linux PAM login.</source>
+        <translation>登入失敗。無法使用伺服器設定中的使用者名稱和密碼透過 Linux PAM 進行驗證。</translation>
+    </message>
+    <message id="pveVersionLow">
+        <source>This feature is currently in the testing phase and has only been tested on PVE 8+. Please use it with caution.</source>
+        <translation>此功能目前處於測試階段，僅在 PVE 8+ 上測試過。請謹慎使用。</translation>
+    </message>
+    <message id="pveAddrNull">
+        <source>PVE address is null</source>
+        <translation>未設定 PVE 位址</translation>
+    </message>
+    <message id="pveCertChanged">
+        <source>The certificate of the PVE host has changed.
+Trusted: %1
+Now: %2
+Trust the new one only if you know why it changed.</source>
+        <translation>PVE 主機的憑證已變更。
+已信任：%1
+目前：%2
+只有在清楚變更原因時才信任新憑證。</translation>
+    </message>
+    <message id="pveTrustNewCert">
+        <source>Trust the new certificate</source>
+        <translation>信任新憑證</translation>
+    </message>
 </context>
 </TS>
