@@ -99,34 +99,28 @@ protected:
         return driver->item(QStringLiteral("row_") + q(name), page());
     }
 
-    // Waits for a shown item named `name` under `root`, then clicks it.
+    // Waits for a shown item named `name` under `root`, then clicks it (a
+    // dialog still moving in, or the loading dialog over a listing, takes
+    // the click until it is done).
     void clickWhenShown(const QString& name, QObject* root = nullptr) {
-        QQuickItem* target = nullptr;
         ASSERT_TRUE(QuickDriver::waitFor(
             [&] {
-                target = driver->item(name, root);
-                return target && target->isVisible();
+                QQuickItem* target = driver->item(name, root);
+                if (!target || !target->isVisible()) return false;
+                if (driver->click(*target)) return true;
+                QTest::qWait(200);
+                return false;
             },
             waitLimitMs))
-            << name.toStdString() << " never showed; route \"" << router().top().toStdString() << "\"";
-        // A dialog that is still moving in takes no clicks yet.
-        QTest::qWait(250);
-        ASSERT_TRUE(driver->click(*target)) << driver->why();
+            << name.toStdString() << " never took a click (" << driver->why() << "); route \""
+            << router().top().toStdString() << "\"";
     }
 
-    // Taps the row (listed again until it shows), then an action of its menu.
+    // Taps the row once it is listed, then an action of its menu.
     void rowAction(const std::string& name, const char* action) {
-        QQuickItem* r = nullptr;
-        ASSERT_TRUE(QuickDriver::waitFor(
-            [&] {
-                r = row(name);
-                if (!r)
-                    QMetaObject::invokeMethod(qvariant_cast<QObject*>(page()->property("model")), "refresh");
-                return r != nullptr;
-            },
-            waitLimitMs))
+        ASSERT_TRUE(QuickDriver::waitFor([&] { return row(name) != nullptr; }, waitLimitMs))
             << "no row for " << name;
-        ASSERT_TRUE(driver->click(*r)) << driver->why();
+        ASSERT_NO_FATAL_FAILURE(clickWhenShown(QStringLiteral("row_") + q(name), page()));
         QObject* menu = driver->find(QStringLiteral("sftpItemMenu"));
         ASSERT_TRUE(menu && QuickDriver::waitFor([&] { return menu->property("opened").toBool(); }, 10000));
         EXPECT_EQ(menu->property("title").toString(), q(name));
@@ -213,7 +207,8 @@ TEST_F(SftpPageE2eTest, EditDownloadsOpensTheEditorAndSavesBack) {
     // follows.
     area->forceActiveFocus();
     driver->key(Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(window, QStringLiteral("second $(line)"));
+    for (const char c : std::string("second $(line)"))
+        QTest::keyClick(window, c);
     clickWhenShown(QStringLiteral("saveButton"), editor);
     EXPECT_TRUE(QuickDriver::waitFor(
         [&] { return readAll(q(remote)) == QByteArray("first line\nsecond $(line)"); }, waitLimitMs))
