@@ -89,9 +89,17 @@ int main(int argc, char** argv) {
         sshd = std::make_unique<test::SshdFixture>();
         const auto& user = test::SshdFixture::users().password;
         const std::string folder = user.home + "/a11y-sftp";
-        sshd->runAs(user, "rm -rf '" + folder + "' && mkdir -p '" + folder + "' && cd '" + folder +
-                              "' && mkdir 'photo album' && printf 'x' > \"it's \\$HOME.tar.gz\""
-                              " && printf 'y' > '-rf notes.txt'");
+        // Written here as root, then handed to the test user.
+        QDir(QString::fromStdString(folder)).removeRecursively();
+        QDir().mkpath(QString::fromStdString(folder + "/photo album"));
+        for (const char* name : {"it's $HOME.tar.gz", "-rf notes.txt"}) {
+            QFile f(QString::fromStdString(folder + "/" + name));
+            if (!f.open(QIODevice::WriteOnly)) return fail("cannot write the sample files");
+            f.write("x");
+        }
+        for (const std::string& path :
+             {folder, folder + "/photo album", folder + "/it's $HOME.tar.gz", folder + "/-rf notes.txt"})
+            if (::chown(path.c_str(), user.uid, user.uid) != 0) return fail("cannot hand the files over");
         spi.id = "a11y-sftp";
         spi.name = "web-1";
         spi.ip = sshd->host();
@@ -157,10 +165,9 @@ int main(int argc, char** argv) {
     SftpPageModel::setServerLookupForTests({});
     SftpMissionModel::setSourceForTests(nullptr);
     if (client) client->close();
-    if (sshd) {
-        const auto& user = test::SshdFixture::users().password;
-        sshd->runAs(user, "rm -rf '" + user.home + "/a11y-sftp'");
-    }
+    if (sshd)
+        QDir(QString::fromStdString(test::SshdFixture::users().password.home + "/a11y-sftp"))
+            .removeRecursively();
     stores.tearDown();
     return rc;
 }

@@ -35,7 +35,7 @@ APP_DID_NOT_START = 3
 
 # What each scene's page shows when it is up: names that must be there.
 SCENES = {
-    "sftp": ["-rf notes.txt", "photo album", "it's $HOME.tar.gz", "Download", "Decompress"],
+    "sftp": ["-rf notes.txt", "photo album", "it's $HOME.tar.gz", "Download", "Upload"],
     "mission": ["Delete photos.zip"],
     "editor": ["Save"],
 }
