@@ -109,10 +109,16 @@ template <class F> void ours(benchmark::State& state, F transfer) {
     for (auto _ : state) {
         auto client = SSHClient::connect(e.params(state.range(0) != 0));
         auto sftp = openSftp(*client);
-        QFuture<std::uint64_t> done = transfer(*sftp);
-        if (done.result() != static_cast<std::uint64_t>(kSize)) std::abort();
+        // A failed copy is reported as this benchmark's error; the others still run.
+        try {
+            QFuture<std::uint64_t> done = transfer(*sftp);
+            if (done.result() != static_cast<std::uint64_t>(kSize)) state.SkipWithError("short copy");
+        } catch (const std::exception& err) {
+            state.SkipWithError(err.what());
+        }
         client->close();
         client->closed().waitForFinished();
+        if (state.error_occurred()) break;
     }
     state.SetBytesProcessed(state.iterations() * kSize);
 }

@@ -19,6 +19,10 @@ runs = {b["run_name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
 def find(name): return next(v for k, v in runs.items() if k == name or k.startswith(name + "/"))
 mib = lambda b: b["bytes_per_second"] / 2**20
 def line(label, ours, theirs, goal):
+    failed = [b for b in (ours, theirs) if b.get("error_occurred")]
+    if failed:
+        print(f"{label}: failed: " + "; ".join(f"{b['run_name']}: {b.get('error_message')}" for b in failed))
+        return
     r = mib(ours) / mib(theirs)
     print(f"{label}: ours {mib(ours):.0f} MiB/s ({ours['real_time']:.0f} ms), "
           f"OpenSSH {mib(theirs):.0f} MiB/s ({theirs['real_time']:.0f} ms), ratio {r:.2f} (goal >= {goal})")
