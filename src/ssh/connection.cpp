@@ -31,11 +31,30 @@ std::exception_ptr callbackFailed(std::string_view what, const std::string& reas
     }
 }
 
-Connection::Connection(ConnectParams params) : params_(std::move(params)), thread_(EventThread::reserve()) {
+namespace {
+// Set on a connecting thread while it makes the jump host's connection of
+// the connection it logs in: the threads that jump connection must avoid.
+thread_local const std::vector<const EventThread*>* tlsCarriedThreads = nullptr;
+} // namespace
+
+Connection::Connection(ConnectParams params)
+    : params_(std::move(params)),
+      carriedThreads_(tlsCarriedThreads ? *tlsCarriedThreads : std::vector<const EventThread*>{}),
+      thread_(EventThread::reserve(carriedThreads_)) {
     readyPromise_.start();
     ready_ = readyPromise_.future();
     closedPromise_.start();
     closed_ = closedPromise_.future();
+}
+
+std::shared_ptr<SSHClient> Connection::connectJumpHost(ConnectParams params) {
+    std::vector<const EventThread*> carried = carriedThreads_;
+    carried.push_back(thread_.get());
+    tlsCarriedThreads = &carried;
+    struct Reset {
+        ~Reset() { tlsCarriedThreads = nullptr; }
+    } reset;
+    return SSHClient::connect(std::move(params));
 }
 
 // Connecting blocks (name lookup, handshake, login, and the answers of a

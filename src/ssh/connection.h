@@ -118,6 +118,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
 public:
     explicit Connection(ConnectParams params);
+    // The connection to this one's jump host, on an event thread of its
+    // own (see EventThread::reserve).
+    std::shared_ptr<SSHClient> connectJumpHost(ConnectParams params);
 
     void start();
     void attach();
@@ -221,6 +224,9 @@ private:
         std::shared_ptr<QPromise<void>> promise;
     };
     std::vector<Ping> pings_; // event thread
+    // The event threads of the connections that run through this one (it
+    // is their jump host): never this connection's own thread.
+    std::vector<const EventThread*> carriedThreads_;
     std::shared_ptr<EventThread> thread_;
     ssh_event event_ = nullptr;               // once attached to the event thread
     socket_t sessionFd_ = SSH_INVALID_SOCKET; // in the event thread's set while attached

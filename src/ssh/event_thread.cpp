@@ -44,12 +44,14 @@ void ensureLibsshInit() {
 
 // ---- EventThread --------------------------------------------------------------
 
-std::shared_ptr<EventThread> EventThread::reserve() {
+std::shared_ptr<EventThread> EventThread::reserve(const std::vector<const EventThread*>& avoid) {
     std::lock_guard l(registryMutex());
     auto& threads = registry();
     EventThread* best = nullptr;
     for (EventThread* t : threads)
-        if (t->places_ < capacity && (!best || t->places_ < best->places_)) best = t;
+        if (t->places_ < capacity && (!best || t->places_ < best->places_) &&
+            std::find(avoid.begin(), avoid.end(), t) == avoid.end())
+            best = t;
     if (best) {
         best->places_++;
         return best->shared_from_this();

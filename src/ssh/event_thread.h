@@ -58,8 +58,13 @@ public:
     static constexpr int capacity = 32;
 
     // The thread a new connection will run on; its place is held until
-    // release(), whether or not the connection logs in.
-    static std::shared_ptr<EventThread> reserve();
+    // release(), whether or not the connection logs in. Never one of the
+    // threads in `avoid`: a jump host's connection may not share a thread
+    // with a connection that runs through it, since that connection's
+    // waiting SFTP calls hold its thread while their bytes need the jump
+    // host's tunnel pumped (SFTP through a jump host stalled until its
+    // time-out when both were on one thread).
+    static std::shared_ptr<EventThread> reserve(const std::vector<const EventThread*>& avoid = {});
 
     EventThread() {
         int p[2];

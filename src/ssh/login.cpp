@@ -92,7 +92,7 @@ void Connection::establish() {
         jp.keepAliveCountMax = params_.keepAliveCountMax;
         jp.channelOpenTimeout = params_.channelOpenTimeout;
         jp.knownHostsPath = params_.knownHostsPath;
-        via_ = SSHClient::connect(std::move(jp));
+        via_ = connectJumpHost(std::move(jp));
         waitWhileConnecting(via_->ready(), closing_, std::nullopt, "Jump host");
         rethrowAs(via_->ready(), "Jump host " + via_->target().label() + ": ");
         auto tunnel = via_->openTunnel(t.host, t.port);

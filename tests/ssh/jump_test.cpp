@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <map>
 
+#include "ssh/sftp_client.h"
 #include "ssh/ssh_client_x.h"
 #include "ssh_test_support.h"
 
@@ -49,6 +52,41 @@ TEST(JumpChainTest, TwoHopsOpenOuterFirstAndCloseWithTheInner) {
         EXPECT_TRUE(
             text.contains(QByteArray::fromStdString("[127.0.0.1]:" + std::to_string(s->port()) + " ")));
     }
+}
+
+// SFTP's requests wait for their answers on the connection's event thread;
+// through a jump host those answers pass the jump connection's tunnel, which
+// must not wait on the same thread (it did: the session never started).
+TEST(JumpChainTest, SftpCopiesBothWaysThroughAJumpHost) {
+    SshdFixture a, b;
+    KnownHosts kh;
+    ConnectParams p = params(keyHop(a), kh);
+    p.jumps = {keyHop(b)};
+    auto client = SSHClient::connect(p);
+    auto sftp = openSftp(*client);
+    awaitFuture(sftp->ready());
+    QTemporaryDir dir;
+    const std::string local = dir.filePath("up.bin").toStdString();
+    QByteArray body(5 * 1024 * 1024 + 3, 'x');
+    for (qsizetype i = 0; i < body.size(); i += 4096)
+        body[i] = static_cast<char>(i / 4096);
+    {
+        QFile f(QString::fromStdString(local));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(body);
+    }
+    const std::string remote = SshdFixture::users().password.home + "/jump-sftp.bin";
+    EXPECT_EQ(awaitFuture(sftp->upload(local, remote)), static_cast<std::uint64_t>(body.size()));
+    SftpDownloadOptions back;
+    back.localPath = dir.filePath("down.bin").toStdString();
+    EXPECT_EQ(awaitFuture(sftp->download(remote, back)), static_cast<std::uint64_t>(body.size()));
+    QFile down(QString::fromStdString(back.localPath));
+    ASSERT_TRUE(down.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(down.readAll() == body);
+    awaitFuture(sftp->remove(remote));
+    auto closed = client->closed();
+    client.reset();
+    awaitFuture(closed);
 }
 
 TEST(JumpChainTest, FailingJumpHostFailsTheTarget) {

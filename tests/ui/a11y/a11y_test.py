@@ -2,9 +2,11 @@
 """Reads the app's accessible tree the way a screen reader does (AT-SPI) and
 checks it: every focusable or pressable control has a name, and every server
 card of the home page's list carries the server's name as its name and its
-state and figures as its description.
+state and figures as its description. With SCENE (corvane_a11y_scene), the
+file browser over a loopback sshd with its item menu open, the transfer list
+and the editor are checked for named controls too.
 
-    a11y_test.py APP CLI
+    a11y_test.py APP CLI [SCENE]
 
 The app runs on a temporary data directory holding a few servers (imported
 with the command line tool), on an Xvfb display of its own, inside a D-Bus
@@ -23,7 +25,7 @@ import tempfile
 import time
 
 SERVERS = ["web-frontend-01", "db-primary", "backup.example.lan", "edge-router"]
-DEADLINE_S = 150  # the whole inner run; ctest's own limit is above it
+DEADLINE_S = 270  # the whole inner run; ctest's own limit is above it
 MAX_DEPTH = 60
 MAX_NODES = 5000
 # Pressable in AT-SPI's terms: what Qt offers as a press or toggle action.
@@ -31,7 +33,15 @@ PRESS_ACTIONS = {"press", "toggle", "click", "activate"}
 APP_DID_NOT_START = 3
 
 
-def outer(app, cli):
+# What each scene's page shows when it is up: names that must be there.
+SCENES = {
+    "sftp": ["-rf notes.txt", "photo album", "it's $HOME.tar.gz", "Download", "Upload"],
+    "mission": ["Delete photos.zip"],
+    "editor": ["Save"],
+}
+
+
+def outer(app, cli, scene=None):
     tmp = tempfile.mkdtemp(prefix="corvane-a11y-")
     try:
         home = os.path.join(tmp, "home")
@@ -64,6 +74,8 @@ def outer(app, cli):
                     '<allow eavesdrop="true"/><allow own="*"/></policy></busconfig>\n' % (tmp, services))
         cmd = ["xvfb-run", "-a", "-s", "-screen 0 1600x1200x24", "dbus-run-session",
                "--config-file=" + config, "--", sys.executable, os.path.abspath(__file__), "--inner", app]
+        if scene:
+            cmd.append(scene)
         for attempt in range(3):
             code = run_group(cmd, env)
             # Two xvfb-run -a started at once can pick the same display; the
@@ -136,7 +148,86 @@ def action_names(node, pyatspi):
     return {action.getName(i).lower() for i in range(action.nActions)}
 
 
-def inner(app):
+def unnamed_controls(nodes, pyatspi, where):
+    """Failures for every control under nodes that has no name. Qt marks
+    every item focusable, labels and pages too; a control is what can be
+    pressed or toggled, edited, or is focusable in a control's role."""
+    control_roles = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+                     pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SLIDER,
+                     pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT,
+                     pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_LINK,
+                     pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_TREE_ITEM}
+    failures, controls = [], 0
+    for node, path in nodes:
+        states = node.getState()
+        pressable = bool(action_names(node, pyatspi) & PRESS_ACTIONS)
+        focusable = states.contains(pyatspi.STATE_FOCUSABLE) and (
+            node.getRole() in control_roles or states.contains(pyatspi.STATE_EDITABLE))
+        if not (pressable or focusable):
+            continue
+        controls += 1
+        if not (node.name or "").strip():
+            failures.append("%s: unnamed %s %s at %s" % (where, "pressable" if pressable else "focusable",
+                                                         node.getRoleName(), path))
+    print("%s: %d controls checked for a name" % (where, controls))
+    if controls == 0:
+        failures.append("%s: no controls found" % where)
+    return failures
+
+
+def find_accessible_app(desktop, proc):
+    if proc.poll() is not None:
+        raise RuntimeError("the app exited with %s" % proc.returncode)
+    for i in range(desktop.childCount):
+        a = desktop.getChildAtIndex(i)
+        if a is not None and a.get_process_id() == proc.pid:
+            return a
+    return None
+
+
+def dump(nodes, pyatspi):
+    if os.environ.get("CORVANE_A11Y_DUMP"):
+        for node, path in nodes:
+            print(path, repr(node.name), repr(node.description), node.getState().getStates(),
+                  action_names(node, pyatspi), node.getAttributes())
+
+
+def check_scene(scene_bin, name, env, desktop, pyatspi):
+    """Starts one scene, reads its tree once the page is up, and ends it by
+    closing its input (it then stops its sshd and removes its files)."""
+    proc = subprocess.Popen([scene_bin, name], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            text=True)
+    try:
+        line = proc.stdout.readline()  # the alarm bounds this wait
+        if line.strip() != "ready":
+            return ["%s: the scene did not come up (exit %s)" % (name, proc.poll())]
+        accessible = wait_for(name + " scene", lambda: find_accessible_app(desktop, proc), 60)
+        wanted = SCENES[name]
+
+        def complete():
+            nodes = walk(accessible)
+            names = {(n.name or "").strip() for n, _ in nodes}
+            return nodes if all(w in names for w in wanted) else None
+
+        try:
+            nodes = wait_for(name + " page with " + ", ".join(wanted), complete, 30)
+        except TimeoutError as e:
+            nodes = walk(accessible)
+            dump(nodes, pyatspi)
+            return ["%s: %s" % (name, e)]
+        print("%s: %d accessible nodes" % (name, len(nodes)))
+        dump(nodes, pyatspi)
+        return unnamed_controls(nodes, pyatspi, name)
+    finally:
+        proc.stdin.close()
+        try:
+            proc.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def inner(app, scene_bin=None):
     signal.alarm(DEADLINE_S)  # a stuck D-Bus call ends the run
     import pyatspi
 
@@ -147,17 +238,8 @@ def inner(app):
     try:
         desktop = pyatspi.Registry.getDesktop(0)
 
-        def find_app():
-            if proc.poll() is not None:
-                raise RuntimeError("the app exited with %s" % proc.returncode)
-            for i in range(desktop.childCount):
-                a = desktop.getChildAtIndex(i)
-                if a is not None and a.get_process_id() == proc.pid:
-                    return a
-            return None
-
         try:
-            accessible_app = wait_for("accessible app", find_app, 60)
+            accessible_app = wait_for("accessible app", lambda: find_accessible_app(desktop, proc), 60)
         except RuntimeError as e:
             print(e, file=sys.stderr)
             return APP_DID_NOT_START
@@ -166,32 +248,9 @@ def inner(app):
         time.sleep(1.5)  # the first layout and the home page's settling
         nodes = walk(accessible_app)
         print("%d accessible nodes" % len(nodes))
-        if os.environ.get("CORVANE_A11Y_DUMP"):
-            for node, path in nodes:
-                print(path, repr(node.name), repr(node.description), node.getState().getStates(),
-                      action_names(node, pyatspi), node.getAttributes())
+        dump(nodes, pyatspi)
 
-        # Qt marks every item focusable, labels and pages too; a control is
-        # what can be pressed or toggled, edited, or is focusable in a
-        # control's role.
-        control_roles = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
-                         pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SLIDER,
-                         pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT,
-                         pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_LINK,
-                         pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_TREE_ITEM}
-        controls = 0
-        for node, path in nodes:
-            states = node.getState()
-            pressable = bool(action_names(node, pyatspi) & PRESS_ACTIONS)
-            focusable = states.contains(pyatspi.STATE_FOCUSABLE) and (
-                node.getRole() in control_roles or states.contains(pyatspi.STATE_EDITABLE))
-            if not (pressable or focusable):
-                continue
-            controls += 1
-            if not (node.name or "").strip():
-                failures.append("unnamed %s %s at %s" % ("pressable" if pressable else "focusable",
-                                                         node.getRoleName(), path))
-        print("%d controls checked for a name" % controls)
+        failures += unnamed_controls(nodes, pyatspi, "home page")
 
         texts = {(node.name or "").strip() for node, _ in nodes}
         shown = [s for s in SERVERS if s in texts or any(s in t for t in texts)]
@@ -220,6 +279,9 @@ def inner(app):
         except subprocess.TimeoutExpired:
             proc.kill()
             proc.wait()
+    if scene_bin:
+        for name in SCENES:
+            failures += check_scene(scene_bin, name, env, desktop, pyatspi)
     for f in failures:
         print("FAIL:", f)
     print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
@@ -227,9 +289,9 @@ def inner(app):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "--inner":
-        sys.exit(inner(sys.argv[2]))
-    if len(sys.argv) != 3:
+    if len(sys.argv) in (3, 4) and sys.argv[1] == "--inner":
+        sys.exit(inner(*sys.argv[2:]))
+    if len(sys.argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    sys.exit(outer(sys.argv[1], sys.argv[2]))
+    sys.exit(outer(*sys.argv[1:]))

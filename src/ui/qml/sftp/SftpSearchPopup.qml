@@ -31,6 +31,7 @@ Popup {
             Layout.fillWidth: true
             Layout.margins: 8
             IconButton {
+                objectName: "searchBackButton"
                 iconName: "back"
                 iconColor: Shell.theme.onSurface
                 tip: qsTrId("back")
@@ -55,6 +56,7 @@ Popup {
             model: root.visible && root.pageModel && query.text !== "" ? root.pageModel.search(query.text) : []
             delegate: SftpFileRow {
                 required property var modelData
+                objectName: "searchRow"
                 width: Math.min(results.width - 16, 900)
                 x: (results.width - width) / 2
                 fileName: modelData.name
