@@ -170,18 +170,32 @@ void Connection::step(ChanOp& op) {
             ssh_channel_change_pty_size(op.ch, op.pendingResize->first, op.pendingResize->second);
             op.pendingResize.reset();
         }
-        while (!op.toRemote.isEmpty() && !op.eofSent) {
-            uint32_t window = ssh_channel_window_size(op.ch);
-            if (window == 0) break;
-            uint32_t n = std::min<uint32_t>({static_cast<uint32_t>(op.toRemote.size()), window, 32768u});
-            int w = ssh_channel_write(op.ch, op.toRemote.constData(), n);
-            if (w == SSH_ERROR) {
-                return finish(
-                    op, std::make_exception_ptr(SSHErr(SSHErrType::connect, std::string("Writing failed: ") +
-                                                                                ssh_get_error(session_))));
+        // A fed channel is topped up again whenever what it holds went out
+        // and the window still has room: it sends as fast as the server
+        // takes, holding no more than the feed's own bound.
+        for (;;) {
+            const auto before = op.toRemote.size();
+            if (op.feed && !op.eofRequested) op.feed(op);
+            const bool fed = op.toRemote.size() != before;
+            // What went out is cut off the front once, not after every packet.
+            qsizetype sent = 0;
+            while (sent < op.toRemote.size() && !op.eofSent) {
+                uint32_t window = ssh_channel_window_size(op.ch);
+                if (window == 0) break;
+                uint32_t n =
+                    std::min<uint32_t>({static_cast<uint32_t>(op.toRemote.size() - sent), window, 32768u});
+                int w = ssh_channel_write(op.ch, op.toRemote.constData() + sent, n);
+                if (w == SSH_ERROR) {
+                    return finish(op, std::make_exception_ptr(
+                                          SSHErr(SSHErrType::connect,
+                                                 std::string("Writing failed: ") + ssh_get_error(session_))));
+                }
+                if (w <= 0) break;
+                sent += w;
             }
-            if (w <= 0) break;
-            op.toRemote.remove(0, w);
+            op.toRemote.remove(0, sent);
+            if (!fed || op.eofRequested || !op.toRemote.isEmpty() || ssh_channel_window_size(op.ch) == 0)
+                break;
         }
         if (op.fd >= 0) pumpFd(op);
         if (op.eofRequested && op.toRemote.isEmpty() && !op.eofSent) {

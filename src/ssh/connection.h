@@ -93,6 +93,11 @@ struct ChanOp {
     ssh_channel_callbacks_struct cb{};
 
     QByteArray toRemote;
+    // Exec channels that stream a file: called on the event thread while
+    // the channel is open, to top toRemote up (at most as far as it says,
+    // so that a large file is never held in memory whole) and to ask for
+    // the end of input once the source is done. May throw: the channel fails.
+    std::function<void(ChanOp&)> feed;
     bool confirmed = false; // the server accepted the channel open
     bool eofRequested = false;
     bool eofSent = false;

@@ -148,6 +148,8 @@ void Connection::stepSftp(ChanOp& op) {
         st.channel = op.ch;
         st.timeout = params_.channelOpenTimeout;
         st.label = params_.target.label();
+        st.conn = this;
+        st.streamUploads = !params_.jumps.empty();
         st.again = [this] {
             dirty_ = true;
             wake();

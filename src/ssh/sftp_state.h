@@ -48,6 +48,10 @@ struct SftpState {
     bool initialised = false;
     std::deque<std::unique_ptr<SftpJob>> jobs;
     std::function<void()> again; // asks the event thread for another pass
+    Connection* conn = nullptr;  // the connection the session runs on
+    // Uploads send their data through a command channel rather than SFTP
+    // writes (see UploadJob): the connection runs through a jump host.
+    bool streamUploads = false;
 
     // What the data callback last saw: the buffered length and where the
     // complete packets in it end.

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "ssh/sftp_state.h"
+#include "status/script/shell_quote.h"
 
 // Downloads and uploads of whole files over an SFTP session: how they keep
 // the event thread free is told at the top of sftp.cpp.
@@ -20,6 +21,16 @@ namespace {
 constexpr std::uint32_t kReadBlock = 128 * 1024;
 constexpr std::size_t kInFlight = 16;
 constexpr std::size_t kWriteBlock = 255 * 1024 - 64;
+// Streamed uploads: the file is read in blocks of kStreamBlock and the
+// channel holds at most kStreamHeld of it beyond what its window took.
+constexpr qsizetype kStreamBlock = 256 * 1024;
+constexpr qsizetype kStreamHeld = 1024 * 1024;
+// The line the streaming command prints before it takes any data: no data
+// goes to a command that did not say it (a server that forces its own
+// command, such as an SFTP-only account, would read the file as requests).
+constexpr char kStreamReady[] = "corvane-upload-ready";
+constexpr std::size_t kStderrKept = 4096;
+constexpr std::chrono::seconds kStreamReadyDefault{30};
 
 // Frees an open file's handle without asking the server (the session is
 // going away).
@@ -227,6 +238,45 @@ struct DownloadJob : SftpJob {
     }
 };
 
+// An upload's data on its way through a command channel, shared by the
+// upload and the channel's feed and sinks (all on the event thread).
+struct UploadStream {
+    std::string localPath;
+    QFile source;
+    std::uint64_t read = 0; // bytes taken from the file
+    std::uint64_t sent = 0; // of those, handed to the channel
+    bool ready = false;     // the command said it runs: data may go
+    bool ended = false;     // the file is read to its end
+    bool cancelled = false;
+    bool over = false; // the channel is gone
+    std::optional<int> exitCode;
+    std::exception_ptr failure;
+    QByteArray output;  // the latest output before the ready line
+    std::string errors; // the first bytes of the command's stderr
+
+    // Tops the channel's queue up to kStreamHeld and asks for the end of
+    // input after the last block.
+    void feed(ChanOp& op) {
+        if (!ready || cancelled || ended) return;
+        sent = read - static_cast<std::uint64_t>(op.toRemote.size());
+        while (op.toRemote.size() < kStreamHeld) {
+            const qsizetype at = op.toRemote.size();
+            op.toRemote.resize(at + kStreamBlock);
+            const qint64 n = source.read(op.toRemote.data() + at, kStreamBlock);
+            op.toRemote.resize(at + std::max<qint64>(n, 0));
+            if (n < 0)
+                throw SftpErr(0, "Reading " + shown(localPath) +
+                                     " failed: " + source.errorString().toStdString());
+            if (n == 0) {
+                ended = true;
+                op.eofRequested = true;
+                return;
+            }
+            read += static_cast<std::uint64_t>(n);
+        }
+    }
+};
+
 struct UploadJob : SftpJob {
     std::shared_ptr<QPromise<std::uint64_t>> promise = startedPromise<std::uint64_t>();
     std::string localPath;
@@ -265,12 +315,29 @@ struct UploadJob : SftpJob {
             st.failed("Changing the permissions of", temp);
     }
 
+    // Through a jump host every SFTP write waits for its answer through
+    // the hop's tunnel, one write at a time (libssh 0.10 cannot send one
+    // without waiting): uploads crawled there at a few MiB/s. The data goes
+    // through a command channel instead, `cat` into the temporary file,
+    // as fast as the channel's window allows; everything else (creating
+    // the temporary file, its mode, the rename) stays SFTP's.
+    std::shared_ptr<UploadStream> stream;
+    int streamChannel = 0;
+    bool streamTried = false; // a command that never ran is not tried again
+    std::chrono::steady_clock::time_point streamStarted;
+    std::uint64_t reported = 0;
+
     bool step(SftpState& st) override {
         if (!opened) open(st);
+        if (stream) return stepStream(st);
         if (promise->isCanceled()) {
             cleanUp(st);
             st.settle(promise, done);
             return true;
+        }
+        if (st.streamUploads && st.conn && !streamTried) {
+            startStream(st);
+            return false;
         }
         block.resize(static_cast<qsizetype>(kWriteBlock));
         const qint64 n = source.read(block.data(), block.size());
@@ -278,12 +345,7 @@ struct UploadJob : SftpJob {
             throw SftpErr(0,
                           "Reading " + shown(localPath) + " failed: " + source.errorString().toStdString());
         if (n == 0) {
-            const int rc = st.blocking([&] { return sftp_close(file); });
-            file = nullptr;
-            if (rc != SSH_OK) st.failed("Closing", temp);
-            replace(st);
-            temp.clear();
-            st.settle(promise, done);
+            complete(st);
             return true;
         }
         const auto written =
@@ -296,6 +358,127 @@ struct UploadJob : SftpJob {
         }
         st.again();
         return false;
+    }
+
+    void complete(SftpState& st) {
+        const int rc = st.blocking([&] { return sftp_close(file); });
+        file = nullptr;
+        if (rc != SSH_OK) st.failed("Closing", temp);
+        replace(st);
+        temp.clear();
+        st.settle(promise, done);
+    }
+
+    void report(SftpState& st, std::uint64_t bytes) {
+        if (!options.onProgress || bytes == reported) return;
+        reported = bytes;
+        auto fn = options.onProgress;
+        deliver(st.hasContext, st.context, [fn, d = bytes, s = size] { fn(d, s); });
+    }
+
+    void startStream(SftpState& st) {
+        streamTried = true;
+        auto s = std::make_shared<UploadStream>();
+        s->localPath = localPath;
+        s->source.setFileName(source.fileName());
+        if (!s->source.open(QIODevice::ReadOnly))
+            throw SftpErr(0, "Reading " + shown(localPath) +
+                                 " failed: " + s->source.errorString().toStdString());
+        auto op = std::make_unique<ChanOp>();
+        op->kind = ChanKind::exec;
+        op->id = st.conn->nextOpId();
+        op->command = std::string("echo ") + kStreamReady + " && exec cat > " + ShellQuote::shellWord(temp);
+        op->done = startedPromise<std::optional<int>>();
+        op->handle = std::make_shared<SSHChannel>(st.conn->shared_from_this(), op->id, op->done->future());
+        auto again = st.again;
+        // No context: the sinks run on the event thread as the data arrives.
+        op->sinks.onStdout = [s, again](const QByteArray& data, SSHChannel&) {
+            if (s->ready) return;
+            s->output.append(data);
+            if (s->output.contains(QByteArray(kStreamReady) + '\n')) {
+                s->ready = true;
+                again();
+            } else if (s->output.size() > 4096) {
+                s->output = s->output.right(64); // the ready line may still be coming
+            }
+        };
+        op->sinks.onStderr = [s](const QByteArray& data, SSHChannel&) {
+            const auto room = kStderrKept - std::min(kStderrKept, s->errors.size());
+            s->errors.append(data.constData(), std::min(room, static_cast<std::size_t>(data.size())));
+        };
+        op->sinks.onClosed = [s, again](SSHChannel&, std::optional<int> code, std::exception_ptr err) {
+            s->over = true;
+            s->exitCode = code;
+            s->failure = err;
+            again();
+        };
+        op->feed = [s](ChanOp& c) { s->feed(c); };
+        streamChannel = op->id;
+        streamStarted = std::chrono::steady_clock::now();
+        st.conn->addOp(std::move(op));
+        stream = std::move(s);
+    }
+
+    void closeStream(SftpState& st) {
+        if (stream && st.conn && !stream->over)
+            st.conn->control(streamChannel, [](ChanOp& op) { op.closeRequested = true; });
+        stream.reset();
+    }
+
+    bool stepStream(SftpState& st) {
+        UploadStream& s = *stream;
+        if (promise->isCanceled() && !s.cancelled) {
+            // The command writes what it has and ends; only then is its file
+            // removed (removed earlier, its shell could still create it anew).
+            s.cancelled = true;
+            st.conn->control(streamChannel, [](ChanOp& op) {
+                op.toRemote.clear();
+                op.eofRequested = true;
+            });
+        }
+        if (!s.over) {
+            const auto wait =
+                st.timeout.count() > 0
+                    ? std::chrono::duration_cast<std::chrono::steady_clock::duration>(st.timeout)
+                    : std::chrono::steady_clock::duration(kStreamReadyDefault);
+            if (!s.ready && !s.cancelled && std::chrono::steady_clock::now() - streamStarted > wait) {
+                closeStream(st); // it never said it runs: SFTP writes instead
+                st.again();
+                return false;
+            }
+            report(st, s.sent);
+            return false;
+        }
+        const auto over = std::move(stream);
+        if (s.cancelled) {
+            cleanUp(st);
+            st.settle(promise, done);
+            return true;
+        }
+        if (!s.ready) { // the command never ran (no shell, a forced command): SFTP writes instead
+            st.again();
+            return false;
+        }
+        if (s.failure) std::rethrow_exception(s.failure);
+        if (s.exitCode != 0) {
+            std::string why = s.errors;
+            while (!why.empty() && (why.back() == '\n' || why.back() == '\r' || why.back() == ' '))
+                why.pop_back();
+            if (why.empty())
+                why = s.exitCode ? "exit status " + std::to_string(*s.exitCode) : "no exit status";
+            throw SftpErr(0, "Writing " + shown(temp) + " on " + st.label + " failed: " + shown(why));
+        }
+        done = s.read;
+        // The command said it wrote everything; the file says so too.
+        AttrsPtr attrs(st.blocking([&] { return sftp_stat(st.sftp, temp.c_str()); }));
+        if (!attrs) st.failed("Reading the attributes of", temp);
+        if (!(attrs->flags & SSH_FILEXFER_ATTR_SIZE) || attrs->size != done)
+            throw SftpErr(0, "Writing " + shown(temp) + " on " + st.label +
+                                 " failed: " + std::to_string(done) + " bytes sent, " +
+                                 std::to_string(attrs->size) + " arrived");
+        report(st, done);
+        complete(st);
+        return true;
     }
 
     // SFTP version 3 (all libssh 0.10 speaks) renames only onto a free name,
@@ -312,6 +495,7 @@ struct UploadJob : SftpJob {
     }
 
     void cleanUp(SftpState& st) override {
+        closeStream(st);
         if (file) {
             st.blocking([&] { return sftp_close(file); });
             file = nullptr;
@@ -323,6 +507,7 @@ struct UploadJob : SftpJob {
     }
     void fail(SftpState& st, std::exception_ptr err) override { st.settleError(promise, err); }
     void drop(SftpState& st, std::exception_ptr err) override {
+        closeStream(st);
         dropFile(file);
         fail(st, err);
     }

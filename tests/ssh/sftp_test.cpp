@@ -79,8 +79,10 @@ protected:
     std::shared_ptr<SftpSession> sftp;
     std::string dir; // a folder of this test's own in the user's home
 
+    virtual ConnectParams connectParams() { return params(keyHop(*sshd), kh); }
+
     void SetUp() override {
-        client = SSHClient::connect(params(keyHop(*sshd), kh));
+        client = SSHClient::connect(connectParams());
         sftp = openSftp(*client, {.context = &context});
         awaitFuture(sftp->ready());
         dir = user.home + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -314,6 +316,85 @@ TEST_F(SftpTest, ALostConnectionFailsTheTransferAndWhatWaits) {
     EXPECT_EQ(failureOf(down).type(), SSHErrType::connect);
     EXPECT_EQ(failureOf(queued).type(), SSHErrType::connect);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(d.localPath)));
+}
+
+// Through a jump host (the same sshd reached twice) uploads stream their
+// data through a command channel; they keep the guarantees of SFTP's own.
+class SftpThroughJumpTest : public SftpTest {
+protected:
+    ConnectParams connectParams() override {
+        ConnectParams p = params(keyHop(*sshd), kh);
+        p.jumps = {keyHop(*sshd)};
+        return p;
+    }
+};
+
+TEST_F(SftpThroughJumpTest, LargeUploadArrivesWholeAndKeepsTheMode) {
+    constexpr qint64 size = 64 * 1024 * 1024;
+    const std::string src = localPath("big.bin");
+    const QByteArray hash = writeRandomFile(QString::fromStdString(src), size);
+    const std::string target = dir + "/big.bin";
+    putText(target, "older");
+    awaitFuture(sftp->chmod(target, 0600));
+    std::uint64_t last = 0;
+    int reports = 0;
+    SftpUploadOptions up;
+    up.onProgress = [&](std::uint64_t done, std::uint64_t total) {
+        EXPECT_GE(done, last);
+        EXPECT_EQ(total, static_cast<std::uint64_t>(size));
+        last = done;
+        reports++;
+    };
+    EXPECT_EQ(awaitFuture(sftp->upload(src, target, up), 120000), static_cast<std::uint64_t>(size));
+    EXPECT_EQ(last, static_cast<std::uint64_t>(size));
+    EXPECT_GT(reports, 1);
+    EXPECT_EQ(fileHash(QString::fromStdString(target)), hash); // as the server stored it
+    EXPECT_EQ(names(awaitFuture(sftp->list(dir))), std::set<std::string>{"big.bin"});
+    EXPECT_EQ(*awaitFuture(sftp->stat(target)).mode & 07777, 0600u);
+    // An empty file streams too.
+    putText(dir + "/empty", "");
+    EXPECT_EQ(awaitFuture(sftp->stat(dir + "/empty")).size, 0u);
+}
+
+TEST_F(SftpThroughJumpTest, CancellingMidwayKeepsTheOldFile) {
+    constexpr qint64 size = 64 * 1024 * 1024;
+    const std::string src = localPath("big.bin");
+    writeRandomFile(QString::fromStdString(src), size);
+    putText(dir + "/target", "original");
+    QFuture<std::uint64_t> up;
+    std::uint64_t seen = 0;
+    SftpUploadOptions uo;
+    uo.onProgress = [&](std::uint64_t done, std::uint64_t) {
+        seen = done;
+        up.cancel();
+    };
+    up = sftp->upload(src, dir + "/target", uo);
+    ASSERT_TRUE(corvane::test::waitUntil([&] { return up.isFinished(); }, 60000));
+    EXPECT_TRUE(up.isCanceled());
+    EXPECT_GT(seen, 0u);
+    EXPECT_LT(seen, static_cast<std::uint64_t>(size));
+    EXPECT_EQ(names(awaitFuture(sftp->list(dir))), std::set<std::string>{"target"}); // no temporary left
+    EXPECT_EQ(getText(dir + "/target"), "original");
+    // The session goes on, and so do uploads.
+    putText(dir + "/after", "next");
+    EXPECT_EQ(getText(dir + "/after"), "next");
+}
+
+TEST_F(SftpThroughJumpTest, HostileNamesUpload) {
+    const std::vector<std::string> hostile = {
+        "line\nfeed", "quo'te\"s", "-rf", "--help", "$(id) `id`; *", " spaces ", "back\\slash", "$HOME", "~",
+    };
+    for (const auto& name : hostile) {
+        SCOPED_TRACE(name);
+        const std::string path = dir + "/" + name;
+        const QByteArray body = QByteArray::fromStdString(name).repeated(70000); // several blocks
+        putText(path, body);
+        QFile stored(QString::fromStdString(path));
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(stored.readAll() == body);
+        EXPECT_EQ(names(awaitFuture(sftp->list(dir))), std::set<std::string>{name});
+        awaitFuture(sftp->remove(path));
+    }
 }
 
 } // namespace
