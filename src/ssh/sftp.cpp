@@ -28,7 +28,11 @@
 // - Uploads write one block per pass of the event thread: libssh 0.10 has no
 //   way to send a write without waiting for its answer. Blocks are large
 //   (kWriteBlock, just under the 256 KiB message limit of OpenSSH's server)
-//   so that the round trips cost little on the way.
+//   so that the round trips cost little on the way. Through a jump host a
+//   round trip crosses the hop's tunnel and two event threads, and one
+//   write at a time crawled (~6 MiB/s): there the data goes through a
+//   command channel (`cat` into the temporary file) fed as its window
+//   allows, and only the rest of the upload is SFTP requests.
 //
 // On loopback (bench/ssh/sftp_vs_openssh.sh, 128 MiB, connecting included,
 // release build on a busy two-core machine) uploads took 0.3 to 0.65 and

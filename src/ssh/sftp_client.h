@@ -114,7 +114,9 @@ public:
     // Copies to a temporary name in the same folder and renames it to
     // `remotePath` at the end (an existing file there is removed just
     // before): the final name never holds a partial file. Cancelling or a
-    // failure removes the temporary file.
+    // failure removes the temporary file. Through a jump host the bytes go
+    // through a `cat` command beside the session (SFTP writes when the
+    // server runs none).
     QFuture<std::uint64_t> upload(std::string localPath, std::string remotePath,
                                   SftpUploadOptions options = {});
 

@@ -89,6 +89,40 @@ TEST(JumpChainTest, SftpCopiesBothWaysThroughAJumpHost) {
     awaitFuture(closed);
 }
 
+// Uploads through a hop stream their data through a command channel; a
+// server that allows no second session (or runs no commands) still gets
+// the file through SFTP's own writes.
+TEST(JumpChainTest, UploadFallsBackToSftpWritesWithoutACommandChannel) {
+    SshdFixture::Options one;
+    one.maxSessions = 1;
+    SshdFixture a(one), b;
+    KnownHosts kh;
+    ConnectParams p = params(keyHop(a), kh);
+    p.jumps = {keyHop(b)};
+    auto client = SSHClient::connect(p);
+    auto sftp = openSftp(*client);
+    awaitFuture(sftp->ready());
+    QTemporaryDir dir;
+    const std::string local = dir.filePath("up.bin").toStdString();
+    QByteArray body(1024 * 1024 + 7, 'y');
+    for (qsizetype i = 0; i < body.size(); i += 1000)
+        body[i] = static_cast<char>(i / 1000);
+    {
+        QFile f(QString::fromStdString(local));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(body);
+    }
+    const std::string remote = SshdFixture::users().password.home + "/jump-fallback.bin";
+    EXPECT_EQ(awaitFuture(sftp->upload(local, remote)), static_cast<std::uint64_t>(body.size()));
+    QFile stored(QString::fromStdString(remote));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stored.readAll() == body);
+    awaitFuture(sftp->remove(remote));
+    auto closed = client->closed();
+    client.reset();
+    awaitFuture(closed);
+}
+
 TEST(JumpChainTest, FailingJumpHostFailsTheTarget) {
     SshdFixture a, c;
     KnownHosts kh;
