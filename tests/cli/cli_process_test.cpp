@@ -1,6 +1,8 @@
 // corvane-cli ps and kill against the loopback sshd, through the app's own
 // connection, status script and process function.
 
+#include <QThread>
+
 #include <random>
 
 #include "cli_test_fixture.h"
@@ -47,8 +49,14 @@ TEST_F(CliProcessTest, ListsAndStopsAProcess) {
     r = cli({"kill", "box", QString::number(n)});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "stopped " + std::to_string(n) + " (sleep " + seconds + ")\n");
-    // Gone now: no longer listed, so nothing is sent.
-    r = cli({"kill", "box", QString::number(n)});
+    // Gone now: no longer listed, so nothing is sent. Until its reaper
+    // collects it (slow on a loaded machine) it may still be listed as a
+    // zombie, which is refused as another command.
+    for (int i = 0; i < 20; ++i) {
+        r = cli({"kill", "box", QString::number(n)});
+        if (r.err.find("lists no process ") != std::string::npos) break;
+        QThread::msleep(500);
+    }
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("lists no process " + std::to_string(n)), std::string::npos) << r.err;
 }
