@@ -84,16 +84,6 @@ std::variant<Words, std::string> parseArgs(Args args, bool withSort) {
     return r;
 }
 
-std::string errorText(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 // Waits for `future` on the event loop, at most `limit`; the error text
 // when it failed or did not end in time.
 template <class T>
@@ -104,7 +94,7 @@ std::optional<std::string> await(QFuture<T> future, std::chrono::milliseconds li
     std::optional<std::string> failure;
     whenDone(std::move(future), &context, [&](QFuture<T> f, std::exception_ptr e) {
         if (e)
-            failure = errorText(e);
+            failure = failureText(e);
         else
             result = f.result();
         done = true;

@@ -83,16 +83,6 @@ std::variant<PveArgs, std::string> parseArgs(Args args) {
     return r;
 }
 
-std::string errorText(std::exception_ptr e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& x) {
-        return x.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 // Runs the event loop until `done` is set or the deadline passes.
 bool runUntil(const bool& done, std::chrono::milliseconds deadline) {
     QTimer timer;
@@ -242,7 +232,7 @@ int runPve(Args args, std::ostream& out, std::ostream& err) {
     bool done = false;
     std::optional<std::string> failure;
     whenDone(client->ready(), &context, [&](QFuture<void>, std::exception_ptr e) {
-        if (e) failure = errorText(e);
+        if (e) failure = failureText(e);
         done = true;
         QCoreApplication::quit();
     });
@@ -296,7 +286,7 @@ int runPve(Args args, std::ostream& out, std::ostream& err) {
     std::optional<bool> result;
     whenDone(call, &context, [&](QFuture<bool> f, std::exception_ptr e) {
         if (e)
-            failure = errorText(e);
+            failure = failureText(e);
         else
             result = f.result();
         done = true;

@@ -31,4 +31,14 @@ SubcommandRegistration::SubcommandRegistration(Subcommand cmd) {
                cmd);
 }
 
+std::string failureText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
 } // namespace corvane::cli

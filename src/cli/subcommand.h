@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <iosfwd>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,5 +34,8 @@ struct SubcommandRegistration {
 };
 
 inline constexpr int usageExitCode = 2;
+
+// What a failure says: its what(), or "unknown error" for anything else.
+std::string failureText(const std::exception_ptr& error);
 
 } // namespace corvane::cli

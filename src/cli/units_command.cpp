@@ -65,16 +65,6 @@ std::variant<UnitsArgs, std::string> parseArgs(Args args) {
     return r;
 }
 
-std::string messageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 int runUnits(Args args, std::ostream& out, std::ostream& err) {
     auto parsed = parseArgs(args);
     if (auto* msg = std::get_if<std::string>(&parsed)) {
@@ -110,13 +100,13 @@ int runUnits(Args args, std::ostream& out, std::ostream& err) {
     bool done = false;
     whenDone(client->ready(), &context, [&](QFuture<void>, std::exception_ptr error) {
         if (error) {
-            failure = messageOf(error);
+            failure = failureText(error);
             done = true;
             QCoreApplication::quit();
             return;
         }
         whenDone(provider.getUnits(), &context, [&](QFuture<void>, std::exception_ptr error) {
-            if (error) failure = messageOf(error);
+            if (error) failure = failureText(error);
             done = true;
             QCoreApplication::quit();
         });
